@@ -1,0 +1,80 @@
+#include "app/about_dialog.h"
+
+#include "app/artwork.h"
+#include "app/line_shape.h"
+#include "app/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace lumora {
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Lumora");
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, bool blackText) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (blackText)
+        label->setStyleSheet(QStringLiteral("color: black"));
+    return label;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setModal(true);
+    setWindowIcon(programIcon());
+    // A fixed place on the screen, not centred over the main window.
+    setGeometry(twipsRect(4845, 4080, 5745, 3690));
+    setFixedSize(size());
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(1);
+    const QPixmap photo = ledDisplayPicture(QSize(141, 77), QStringLiteral("LUMORA"));
+    picIcon->setPixmap(photo);
+    picIcon->setGeometry(QRect(twipsPoint(120, 120), photo.size() + QSize(2, 2)));
+
+    lblTitle = makeLabel(this, "lblTitle", twipsRect(2370, 240, 2565, 345), true);
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblVersion = makeLabel(this, "lblVersion", twipsRect(2370, 600, 2565, 225), false);
+    lblDescription = makeLabel(this, "lblDescription", twipsRect(960, 1680, 3885, 450), true);
+    lblDisclaimer = makeLabel(this, "lblDisclaimer", twipsRect(255, 2625, 3870, 825), true);
+    lblDisclaimer->setWordWrap(true);
+
+    // An etched separator: a grey line with a white one just below it.
+    new LineShape(this, twipsPoint(90, 2445), twipsPoint(5654, 2445), QColor(128, 128, 128), 1);
+    new LineShape(this, twipsPoint(105, 2460), twipsPoint(5654, 2460), QColor(255, 255, 255), 2);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    // OK is both the default button (Enter) and the cancel button (Esc, which QDialog rejects).
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    load();
+}
+
+void frmAbout::load() {
+    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
+    lblVersion->setText(QStringLiteral("Version 1.0"));
+    lblTitle->setText(kApplicationTitle);
+    lblDescription->setText(
+        QStringLiteral("Simple tool for entering text messages on\nDot matrix LED running display"));
+    lblDisclaimer->setText(QStringLiteral("Made by the Lumora developers.\n"
+                                          "Free to use and to pass on.\n"
+                                          "It comes with no warranty of any kind."));
+}
+
+} // namespace lumora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+namespace lumora {
+
+// A straight line drawn over its parent, from one point to another in the parent's
+// coordinates. It takes no input, so the controls under it stay usable.
+class LineShape : public QWidget {
+    Q_OBJECT
+public:
+    LineShape(QWidget* parent, QPoint from, QPoint to, QColor colour, int width);
+
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+    QColor colour() const { return colour_; }
+    int lineWidth() const { return width_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_;
+    QPoint to_;
+    QColor colour_;
+    int width_;
+};
+
+} // namespace lumora

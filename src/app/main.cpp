@@ -1,0 +1,13 @@
+#include "app/artwork.h"
+#include "app/main_form.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setWindowIcon(lumora::programIcon());
+    lumora::Main_Form1 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,159 @@
+#include "app/main_form.h"
+
+#include "app/about_dialog.h"
+#include "app/line_shape.h"
+#include "app/message_box.h"
+#include "app/pick_list.h"
+#include "compose/command_language.h"
+#include "compose/preset_chooser.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace lumora {
+namespace {
+
+constexpr int kMessageFieldLimit = 250;
+constexpr int kSlotCount = 10;
+
+} // namespace
+
+Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Main_Form1"));
+    buildWindow();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    wireEvents();
+    startUp();
+    Timer1->start();
+    Combo1->setFocus();
+}
+
+Main_Form1::~Main_Form1() = default;
+
+void Main_Form1::wireEvents() {
+    connect(cmd_test, &QPushButton::clicked, this, &Main_Form1::cmd_test_Click);
+    connect(cmd_back2Normal, &QPushButton::clicked, this, &Main_Form1::cmd_back2Normal_Click);
+    uploadCommand_.onRun(this, &Main_Form1::cmd_Read_Click);
+    downloadCommand_.onRun(this, &Main_Form1::cmd_Write_Click);
+    deleteCommand_.onRun(this, &Main_Form1::cmd_Delete_Click);
+    connect(Timer1, &QTimer::timeout, this, &Main_Form1::Timer1_Timer);
+
+    connect(cmd_Add, &QPushButton::clicked, this, &Main_Form1::cmd_Add_Click);
+    connect(cmd_AddSpace, &QPushButton::clicked, this, &Main_Form1::cmd_AddSpace_Click);
+    connect(cmd_Built, &QPushButton::clicked, this, &Main_Form1::cmd_Built_Click);
+
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuAbout, &QAction::triggered, this, &Main_Form1::mnuAbout_Click);
+}
+
+// Runs once, before the window is first shown; the order of the steps matters, since picking
+// an effect reads the content kind already selected.
+void Main_Form1::startUp() {
+    MakeDisconnect();
+    exiting = false;
+    undoCommand_.setEnabled(false);
+    clearAllCommand_.setEnabled(false);
+    comm_active = 0;
+    Timeout_Count = 0;
+    txt_field->setMaxLength(kMessageFieldLimit);
+    fillSlotList();
+    fillComposerLists();
+    lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));
+}
+
+void Main_Form1::fillSlotList() {
+    // The display numbers its slots 0 to 9; the user sees them as 1 to 10, so "10" is slot 0.
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        Combo2->addEntry(QString::number(slot), slot % kSlotCount);
+    Combo2->select(0);
+}
+
+void Main_Form1::fillComposerLists() {
+    for (const ContentKind& kind : contentKinds())
+        Combo3->addEntry(QString::fromLatin1(kind.entryText), kind.value);
+    Combo3->select(0);
+    for (const Effect& effect : effects())
+        Combo5->addEntry(QString::fromLatin1(effect.entryText), effect.value);
+    Combo5->select(0);
+    for (int wait = 0; wait <= kMaxWait; ++wait)
+        Combo4->addEntry(QString::number(wait), wait);
+    Combo4->select(0);
+}
+
+void Main_Form1::MakeConnect() {
+    Line_conn->show();
+    for (LineShape* line : {Line_disc1, Line_disc2, Line_disc3, Line_disc4})
+        line->hide();
+    cmd_back2Normal->setEnabled(true);
+    for (const CommandPair* command : {&uploadCommand_, &downloadCommand_, &deleteCommand_})
+        command->setEnabled(true);
+    is_connected = true;
+}
+
+void Main_Form1::MakeDisconnect() {
+    Line_conn->hide();
+    for (LineShape* line : {Line_disc1, Line_disc2, Line_disc3, Line_disc4})
+        line->show();
+    cmd_back2Normal->setEnabled(false);
+    for (const CommandPair* command : {&uploadCommand_, &downloadCommand_, &deleteCommand_})
+        command->setEnabled(false);
+    is_connected = false;
+}
+
+void Main_Form1::closeEvent(QCloseEvent* event) {
+    if (is_connected) {
+        const BoxAnswer answer = showMessageBox(
+            this, QString::fromLatin1(kDisplayBoxTitle),
+            {QStringLiteral("The connection is still active!"),
+             QStringLiteral(
+                 "Do you want to disconnect and return display in Normal mode before exit?")},
+            BoxIcon::Warning, BoxButtons::YesNo);
+        if (answer != BoxAnswer::No) {
+            exiting = true;
+            cmd_back2Normal_Click();
+        }
+    }
+    // An open preset chooser goes with the main window, so that the program ends.
+    if (presetChooser_)
+        presetChooser_->close();
+    event->accept();
+}
+
+void Main_Form1::cmd_test_Click() {}
+
+void Main_Form1::cmd_back2Normal_Click() {}
+
+void Main_Form1::cmd_Read_Click() {}
+
+void Main_Form1::cmd_Write_Click() {}
+
+void Main_Form1::cmd_Delete_Click() {}
+
+void Main_Form1::Timer1_Timer() {}
+
+void Main_Form1::cmd_Add_Click() {
+    const QString fragment =
+        MakeFragment(Combo5->itemValue(), Combo3->itemValue(), Combo4->itemValue(), txt_custom->text());
+    txt_field->setText(txt_field->text() + fragment);
+}
+
+void Main_Form1::cmd_AddSpace_Click() { txt_field->setText(txt_field->text() + QLatin1Char(' ')); }
+
+void Main_Form1::cmd_Built_Click() {
+    if (!presetChooser_) {
+        presetChooser_ = new frm_BuiltNum(this);
+        connect(presetChooser_, &frm_BuiltNum::presetChosen, txt_field, &QLineEdit::setText);
+    }
+    presetChooser_->openChooser();
+}
+
+void Main_Form1::mnuAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+} // namespace lumora

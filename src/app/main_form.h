@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/command_pair.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+
+namespace lumora {
+
+class LineShape;
+class PickList;
+class frm_BuiltNum;
+
+// The main window: it owns the state every command shares, runs the start-up before it is
+// first shown and asks the exit question when it closes. Its handlers only wire the user's
+// actions to the editor, the composer and the display link.
+class Main_Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Main_Form1(QWidget* parent = nullptr);
+    ~Main_Form1() override;
+
+    void MakeConnect();
+    void MakeDisconnect();
+
+    bool is_connected = false;
+    bool exiting = false;
+    qint16 comm_active = 0;
+    qint16 Timeout_Count = 0;
+    qint16 comm_ok = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildConnectionFrame();
+    void buildMessageFrame();
+    void buildMenus();
+    void setTabOrder();
+    void wireEvents();
+    void startUp();
+    void fillSlotList();
+    void fillComposerLists();
+
+    // Display operations.
+    void cmd_test_Click();
+    void cmd_back2Normal_Click();
+    void cmd_Read_Click();
+    void cmd_Write_Click();
+    void cmd_Delete_Click();
+    void Timer1_Timer();
+
+    // Composer.
+    void cmd_Add_Click();
+    void cmd_AddSpace_Click();
+    void cmd_Built_Click();
+    void mnuAbout_Click();
+
+    QWidget* central_ = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Image1 = nullptr;
+    PickList* Combo1 = nullptr;
+    QPushButton* cmd_test = nullptr;
+    QPushButton* cmd_back2Normal = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label7 = nullptr;
+    PickList* Combo2 = nullptr;
+    QPushButton* cmd_Read = nullptr;
+    QPushButton* cmd_Write = nullptr;
+    QPushButton* cmd_Delete = nullptr;
+    LineShape* Line_conn = nullptr;
+    LineShape* Line_disc1 = nullptr;
+    LineShape* Line_disc2 = nullptr;
+    LineShape* Line_disc3 = nullptr;
+    LineShape* Line_disc4 = nullptr;
+
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* txt_field = nullptr;
+    QLabel* lbl_count = nullptr;
+    QLabel* Label1 = nullptr;
+    PickList* Combo5 = nullptr;
+    QLabel* Label5 = nullptr;
+    PickList* Combo3 = nullptr;
+    QLineEdit* txt_custom = nullptr;
+    QLabel* lbl_custrem = nullptr;
+    QLabel* Label6 = nullptr;
+    PickList* Combo4 = nullptr;
+    QPushButton* cmd_Add = nullptr;
+    QPushButton* cmd_AddSpace = nullptr;
+    QPushButton* cmd_Clear = nullptr;
+    QPushButton* cmd_Undo = nullptr;
+    QPushButton* cmd_Built = nullptr;
+    QPushButton* cmd_Open = nullptr;
+    QPushButton* cmd_SaveAs = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuClearAll = nullptr;
+    QAction* mnuSelectAll = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuUpload = nullptr;
+    QAction* mnuDownload = nullptr;
+    QAction* mnuDelete = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    CommandPair undoCommand_;
+    CommandPair clearAllCommand_;
+    CommandPair uploadCommand_;
+    CommandPair downloadCommand_;
+    CommandPair deleteCommand_;
+    CommandPair openCommand_;
+    CommandPair saveAsCommand_;
+
+    QTimer* Timer1 = nullptr;
+    QPointer<frm_BuiltNum> presetChooser_;
+};
+
+} // namespace lumora

@@ -1,0 +1,27 @@
+#include "app/pick_list.h"
+
+namespace lumora {
+
+PickList::PickList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    // activated() comes from the user's own choices only (mouse, keys, wheel);
+    // select() raises picked() for the program's choices.
+    connect(this, &QComboBox::activated, this, &PickList::picked);
+}
+
+void PickList::addEntry(const QString& text, int itemValue) { addItem(text, itemValue); }
+
+void PickList::insertEntry(int position, const QString& text, int itemValue) {
+    insertItem(position, text, itemValue);
+}
+
+void PickList::setItemValue(int position, int itemValue) { setItemData(position, itemValue); }
+
+int PickList::itemValue() const { return hasSelection() ? currentData().toInt() : 0; }
+
+void PickList::select(int position) {
+    setCurrentIndex(position);
+    emit picked();
+}
+
+} // namespace lumora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace lumora {
+
+// A drop-down list the user can only pick from. Each entry carries an integer item value,
+// and picking an entry raises picked() whether the user chose it or the program selected it,
+// even when the entry was already selected.
+class PickList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PickList(QWidget* parent = nullptr);
+
+    void addEntry(const QString& text, int itemValue = 0);
+    void insertEntry(int position, const QString& text, int itemValue);
+    void setItemValue(int position, int itemValue);
+    bool hasSelection() const { return currentIndex() >= 0; }
+    // Item value of the selected entry; 0 when nothing is selected.
+    int itemValue() const;
+    void select(int position);
+
+signals:
+    void picked();
+};
+
+} // namespace lumora

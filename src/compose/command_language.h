@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// The codes the display understands, as this program writes them. Every list of the
+// composer panel is filled from these tables, and MakeFragment reads the same tables.
+namespace lumora {
+
+struct Effect {
+    int value;
+    const char* entryText;
+    const char* code;
+};
+
+struct ContentKind {
+    int value;
+    const char* entryText;
+    const char* plainForm;   // written with a wait of 0
+    const char* firstPart;   // written with a wait of 1..99 ...
+    const char* secondPart;  // ... immediately followed by this; empty for one-form kinds
+};
+
+inline constexpr int kRunningEffect = 1;
+inline constexpr int kClearAllEffect = 6;
+inline constexpr int kCustomTextContent = 15;
+inline constexpr int kMaxWait = 99;
+
+std::span<const Effect> effects();
+std::span<const ContentKind> contentKinds();
+
+QString waitSuffix(int wait);
+
+QString MakeFragment(int effect, int content, int wait, const QString& custom);
+
+} // namespace lumora

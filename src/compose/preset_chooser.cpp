@@ -1,0 +1,65 @@
+#include "compose/preset_chooser.h"
+
+#include "app/pick_list.h"
+#include "app/twips.h"
+#include "compose/presets.h"
+
+#include <QPushButton>
+
+namespace lumora {
+
+frm_BuiltNum::frm_BuiltNum(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frm_BuiltNum"));
+    setWindowTitle(QStringLiteral("Preset Messages Selection"));
+    setModal(false);
+    // Room for the list and the two buttons below it, with the margin the list has above.
+    setFixedSize(twips(3180) - 6, twips(1335 + 360));
+    move(twips(5250), twips(5085));
+
+    Combo2 = new PickList(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setGeometry(twipsRect(1320, 360, 630, 315));
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(twipsRect(240, 960, 1215, 375));
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(twipsRect(1680, 960, 1215, 375));
+    // Enter and Esc are not bound to either button.
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+    QWidget::setTabOrder(Combo2, OKButton);
+    QWidget::setTabOrder(OKButton, CancelButton);
+
+    connect(OKButton, &QPushButton::clicked, this, &frm_BuiltNum::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    load();
+}
+
+void frm_BuiltNum::load() {
+    Combo2->clear();
+    const auto presets = presetMessages();
+    for (int index = 0; index < int(presets.size()); ++index)
+        Combo2->addEntry(QString::number(index + 1), index);
+    Combo2->select(0);
+}
+
+void frm_BuiltNum::openChooser() {
+    if (!isVisible())
+        load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frm_BuiltNum::OKButton_Click() {
+    const auto presets = presetMessages();
+    const int index = Combo2->itemValue();
+    if (index >= 0 && index < int(presets.size()))
+        emit presetChosen(QString::fromLatin1(presets[index]));
+    close();
+}
+
+} // namespace lumora

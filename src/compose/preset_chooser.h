@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace lumora {
+
+class PickList;
+
+// The modeless chooser of the ten preset messages. OK hands the chosen preset to whoever
+// listens and closes; Cancel and the close box just close.
+class frm_BuiltNum : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_BuiltNum(QWidget* parent = nullptr);
+
+    // Shows the chooser; an opening after a close starts again at entry "1", while a chooser
+    // already open keeps its selection and comes to the front.
+    void openChooser();
+
+signals:
+    void presetChosen(const QString& text);
+
+private:
+    void load();
+    void OKButton_Click();
+
+    PickList* Combo2 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+};
+
+} // namespace lumora

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace lumora {
+
+// The ten ready-made messages; the user sees them numbered 1 to 10.
+std::span<const char* const> presetMessages();
+
+} // namespace lumora

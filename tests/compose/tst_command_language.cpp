@@ -1,0 +1,75 @@
+#include "compose/command_language.h"
+
+#include <QTest>
+
+using namespace lumora;
+
+class CommandLanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fragment_data();
+    void fragment();
+    void listsHoldTheirEntriesInOrder();
+};
+
+void CommandLanguageTest::fragment_data() {
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("content");
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("expected");
+
+    // The display's own worked examples.
+    QTest::newRow("running clock wait 0") << 1 << 1 << 0 << "" << "^A `Ahh:mm";
+    QTest::newRow("running clock wait 5") << 1 << 1 << 5 << "" << "^A   `Ahh:mm ^D  `Ahh:mm ^05";
+    QTest::newRow("move down anim clock wait 5")
+        << 3 << 3 << 5 << "" << "^L`Ahh:mm:ss^d`Ahh:mm:ss^05";
+    QTest::newRow("move up day wait 12") << 2 << 11 << 12 << "" << "^U`Edd^12";
+    QTest::newRow("clear all clock wait 0") << 6 << 1 << 0 << "" << "^P`Ahh:mm";
+    QTest::newRow("up/down custom wait 12") << 4 << 15 << 12 << "hello" << "^Rhello^12";
+    QTest::newRow("running month wait 99")
+        << 1 << 10 << 99 << "" << "^A  `Bdd `Cmmm ^D `Bdd `Cmmm ^99";
+    QTest::newRow("running empty custom") << 1 << 15 << 0 << "" << "^A ";
+
+    // Wait boundaries: a non-empty suffix is always three characters.
+    QTest::newRow("wait 1") << 5 << 12 << 1 << "" << "^P`Dddd^01";
+    QTest::newRow("wait 9") << 5 << 12 << 9 << "" << "^P`Dddd^09";
+    QTest::newRow("wait 10") << 5 << 12 << 10 << "" << "^P`Dddd^10";
+    QTest::newRow("wait 100 has no suffix but the long form") << 2 << 2 << 100 << ""
+                                                              << "^U`Ahh:mm:ss^D`Ahh:mm:ss";
+    QTest::newRow("wait -1 has no suffix but the long form") << 2 << 2 << -1 << ""
+                                                             << "^U`Ahh:mm:ss^D`Ahh:mm:ss";
+    QTest::newRow("temperature two parts") << 2 << 13 << 3 << "" << "^U`1 `G-xx,x`2 C^D`1 `G-xx,x`2 C^03";
+
+    // Values outside the lists give empty pieces.
+    QTest::newRow("effect 0") << 0 << 7 << 0 << "" << "`Bdd.mm.yy";
+    QTest::newRow("effect 7") << 7 << 7 << 0 << "" << "`Bdd.mm.yy";
+    QTest::newRow("content 0") << 1 << 0 << 4 << "" << "^A ^04";
+    QTest::newRow("content 16") << 2 << 16 << 0 << "" << "^U";
+
+    // The custom text is taken as it stands, codes and all, whatever the wait.
+    QTest::newRow("custom with codes") << 1 << 15 << 20 << "a^b`c ^" << "^A a^b`c ^^20";
+    QTest::newRow("custom ignored for other kinds") << 1 << 12 << 0 << "xyz" << "^A `Dddd";
+}
+
+void CommandLanguageTest::fragment() {
+    QFETCH(int, effect);
+    QFETCH(int, content);
+    QFETCH(int, wait);
+    QFETCH(QString, custom);
+    QFETCH(QString, expected);
+    QCOMPARE(MakeFragment(effect, content, wait, custom), expected);
+}
+
+void CommandLanguageTest::listsHoldTheirEntriesInOrder() {
+    QCOMPARE(effects().size(), size_t(6));
+    QCOMPARE(contentKinds().size(), size_t(15));
+    for (size_t i = 0; i < effects().size(); ++i)
+        QCOMPARE(effects()[i].value, int(i + 1));
+    for (size_t i = 0; i < contentKinds().size(); ++i)
+        QCOMPARE(contentKinds()[i].value, int(i + 1));
+    QCOMPARE(QString::fromLatin1(contentKinds()[14].entryText), QStringLiteral("Custom text:"));
+}
+
+QTEST_APPLESS_MAIN(CommandLanguageTest)
+#include "tst_command_language.moc"

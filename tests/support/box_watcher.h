@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+// Answers the message boxes a test makes the program show, and records what each one said.
+// Boxes are answered in order from the queue of answers; a box met with the queue empty is
+// answered with its escape button (or OK), so a test never hangs on an unexpected box.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class BoxWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit BoxWatcher(QList<QMessageBox::StandardButton> answers = {});
+
+    void queue(QMessageBox::StandardButton answer) { answers_.append(answer); }
+    const QList<SeenBox>& seen() const { return seen_; }
+    QStringList texts() const;
+    void clear() { seen_.clear(); }
+
+private:
+    void poll();
+
+    QList<QMessageBox::StandardButton> answers_;
+    QList<SeenBox> seen_;
+    QTimer timer_;
+};
