@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Messages travel as Windows-1251 (Cyrillic): one byte per character, in message files and
+// on the serial line alike, whatever the platform's own code page.
+namespace lumora {
+
+QString decodeMessage(const QByteArray& bytes);
+// Characters the code page cannot hold are written as "?".
+QByteArray encodeMessage(const QString& text);
+
+} // namespace lumora
