@@ -5,7 +5,9 @@
 #include "app/message_box.h"
 #include "app/pick_list.h"
 #include "compose/command_language.h"
+#include "compose/composer_panel.h"
 #include "compose/preset_chooser.h"
+#include "editor/message_editor.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@ constexpr int kSlotCount = 10;
 Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Main_Form1"));
     buildWindow();
+    buildEditorAndComposer();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -34,6 +37,13 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
 
 Main_Form1::~Main_Form1() = default;
 
+void Main_Form1::buildEditorAndComposer() {
+    composer_ = new ComposerPanel({Combo5, Combo3, txt_custom, lbl_custrem, txt_field}, this);
+    editor_ = new MessageEditor({txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_,
+                                 mnuCut, mnuCopy, mnuPaste, mnuSelectAll},
+                                [this] { composer_->UpdateCustomLimit(); }, this);
+}
+
 void Main_Form1::wireEvents() {
     connect(cmd_test, &QPushButton::clicked, this, &Main_Form1::cmd_test_Click);
     connect(cmd_back2Normal, &QPushButton::clicked, this, &Main_Form1::cmd_back2Normal_Click);
@@ -41,6 +51,13 @@ void Main_Form1::wireEvents() {
     downloadCommand_.onRun(this, &Main_Form1::cmd_Write_Click);
     deleteCommand_.onRun(this, &Main_Form1::cmd_Delete_Click);
     connect(Timer1, &QTimer::timeout, this, &Main_Form1::Timer1_Timer);
+
+    undoCommand_.onRun(editor_, &MessageEditor::undo);
+    clearAllCommand_.onRun(editor_, &MessageEditor::clearAll);
+    connect(mnuCut, &QAction::triggered, editor_, &MessageEditor::cut);
+    connect(mnuCopy, &QAction::triggered, editor_, &MessageEditor::copy);
+    connect(mnuPaste, &QAction::triggered, editor_, &MessageEditor::paste);
+    connect(mnuSelectAll, &QAction::triggered, editor_, &MessageEditor::selectAll);
 
     connect(cmd_Add, &QPushButton::clicked, this, &Main_Form1::cmd_Add_Click);
     connect(cmd_AddSpace, &QPushButton::clicked, this, &Main_Form1::cmd_AddSpace_Click);

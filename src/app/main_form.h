@@ -13,7 +13,9 @@ class QTimer;
 
 namespace lumora {
 
+class ComposerPanel;
 class LineShape;
+class MessageEditor;
 class PickList;
 class frm_BuiltNum;
 
@@ -43,6 +45,7 @@ private:
     void buildConnectionFrame();
     void buildMessageFrame();
     void buildMenus();
+    void buildEditorAndComposer();
     void setTabOrder();
     void wireEvents();
     void startUp();
@@ -127,6 +130,8 @@ private:
     CommandPair openCommand_;
     CommandPair saveAsCommand_;
 
+    MessageEditor* editor_ = nullptr;
+    ComposerPanel* composer_ = nullptr;
     QTimer* Timer1 = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };

@@ -155,7 +155,6 @@ void Main_Form1::buildMessageFrame() {
     txt_custom->setToolTip(QStringLiteral("Type the custom text"));
     txt_custom->hide();
     lbl_custrem = makeLabel(Frame2, "lbl_custrem", "cnt", twipsRect(4360, 1580, 375, 255));
-    lbl_custrem->hide();
     Label6 = makeLabel(Frame2, "Label6", "Wait:", twipsRect(4680, 840, 615, 255), Qt::AlignHCenter);
     Combo4 = makeList(Frame2, "Combo4", twipsRect(4680, 1080, 615, 315),
                       "Choose how long the message will be holded");

@@ -1,0 +1,110 @@
+#include "compose/composer_panel.h"
+
+#include "app/message_box.h"
+#include "app/pick_list.h"
+#include "compose/command_language.h"
+#include "compose/panel_rules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace lumora {
+namespace {
+
+// Refuses edits that would take the custom text past its limit. A lower limit leaves a longer
+// text as it is (Add still appends all of it); only growing past the limit is refused.
+class CustomLimitValidator : public QValidator {
+public:
+    CustomLimitValidator(QObject* parent, const int* limit, const int* acceptedLength)
+        : QValidator(parent), limit_(limit), acceptedLength_(acceptedLength) {}
+
+    State validate(QString& input, int&) const override {
+        const bool grows = input.size() > *acceptedLength_;
+        return grows && input.size() > *limit_ ? Invalid : Acceptable;
+    }
+
+private:
+    const int* limit_;
+    const int* acceptedLength_;
+};
+
+} // namespace
+
+ComposerPanel::ComposerPanel(const Controls& controls, QObject* parent)
+    : QObject(parent), c_(controls) {
+    c_.customText->setValidator(new CustomLimitValidator(c_.customText, &limit_, &acceptedLength_));
+    connect(c_.contentList, &PickList::picked, this, &ComposerPanel::contentKindChosen);
+    connect(c_.effectList, &PickList::picked, this, &ComposerPanel::effectChosen);
+    connect(c_.customText, &QLineEdit::textChanged, this, &ComposerPanel::customTextChanged);
+}
+
+int ComposerPanel::deriveLimit() const {
+    const int roomLeft = c_.messageField->maxLength() - int(c_.messageField->text().size());
+    return customTextLimit(c_.effectList->itemValue(), roomLeft);
+}
+
+void ComposerPanel::setLimit(int limit) {
+    limit_ = limit;
+    c_.customText->setEnabled(limit_ != 0);
+}
+
+void ComposerPanel::showCount(bool floored) {
+    int count = limit_ - int(c_.customText->text().size());
+    if (floored)
+        count = std::max(0, count);
+    c_.customCount->setText(QString::number(count));
+}
+
+bool ComposerPanel::customKindChosen() const {
+    return c_.contentList->itemValue() == kCustomTextContent;
+}
+
+void ComposerPanel::UpdateCustomLimit() {
+    setLimit(deriveLimit());
+    showCount(true);
+}
+
+void ComposerPanel::contentKindChosen() {
+    if (customKindChosen()) {
+        limit_ = deriveLimit();
+        c_.customText->clear();
+        c_.customText->show();
+        c_.customCount->show();
+        showCount(false);
+    } else {
+        c_.customText->hide();
+        c_.customCount->hide();
+    }
+    c_.customText->setEnabled(limit_ != 0);
+}
+
+void ComposerPanel::effectChosen() {
+    if (c_.customText->text().size() > kShortEffectTextLength) {
+        // Only "Running", the first entry, can show a long custom text. Selecting it again
+        // brings this rule back once more, now with nothing to refuse.
+        if (c_.effectList->currentIndex() != 0) {
+            showMessageBox(c_.customText->window(), QString::fromLatin1(kDisplayBoxTitle),
+                           {QStringLiteral("The custom text is longer than 8 symbols! Only "
+                                           "Running text effect is available.")},
+                           BoxIcon::Warning);
+            c_.effectList->select(0);
+        }
+        return;
+    }
+    const bool clearAll = c_.effectList->itemValue() == kClearAllEffect;
+    c_.contentList->setEnabled(!clearAll);
+    c_.customText->setEnabled(!clearAll);
+    if (!customKindChosen())
+        return;
+    // Right after an effect choice the count may go below zero, and shows so.
+    setLimit(deriveLimit());
+    showCount(false);
+}
+
+void ComposerPanel::customTextChanged() {
+    acceptedLength_ = int(c_.customText->text().size());
+    showCount(true);
+}
+
+} // namespace lumora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QLineEdit;
+
+namespace lumora {
+
+class PickList;
+
+// Keeps the composer panel consistent with the chosen effect, the chosen content kind and the
+// room left in the message field: the custom-text box, its limit and count, and the lock of the
+// content list under "Clear all".
+class ComposerPanel : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        PickList* effectList;   // Combo5
+        PickList* contentList;  // Combo3
+        QLineEdit* customText;  // txt_custom
+        QLabel* customCount;    // lbl_custrem
+        QLineEdit* messageField;
+    };
+
+    explicit ComposerPanel(const Controls& controls, QObject* parent = nullptr);
+
+    // Re-derives the custom-text limit after the message field changed.
+    void UpdateCustomLimit();
+    int customLimit() const { return limit_; }
+
+private:
+    void contentKindChosen();
+    void effectChosen();
+    void customTextChanged();
+
+    int deriveLimit() const;
+    void setLimit(int limit);
+    void showCount(bool floored);
+    bool customKindChosen() const;
+
+    Controls c_;
+    int limit_ = 0;
+    int acceptedLength_ = 0; // of the custom text as it stood before the edit being checked
+};
+
+} // namespace lumora

@@ -1,0 +1,14 @@
+#include "compose/panel_rules.h"
+
+#include "compose/command_language.h"
+
+#include <algorithm>
+
+namespace lumora {
+
+int customTextLimit(int effect, int roomLeft) {
+    const int cap = effect == kRunningEffect ? 250 : kShortEffectTextLength;
+    return std::max(0, std::min(cap, roomLeft - 3));
+}
+
+} // namespace lumora
