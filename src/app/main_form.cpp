@@ -37,6 +37,8 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
 
 Main_Form1::~Main_Form1() = default;
 
+qint16 Main_Form1::undo_count() const { return editor_->history().undo_count(); }
+
 void Main_Form1::buildEditorAndComposer() {
     composer_ = new ComposerPanel({Combo5, Combo3, txt_custom, lbl_custrem, txt_field}, this);
     editor_ = new MessageEditor({txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_,

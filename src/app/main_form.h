@@ -31,6 +31,8 @@ public:
     void MakeConnect();
     void MakeDisconnect();
 
+    qint16 undo_count() const;
+
     bool is_connected = false;
     bool exiting = false;
     qint16 comm_active = 0;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+
+// Does what a user does: opens a drop-down list and clicks the entry with that text.
+void pickEntry(QComboBox* list, const QString& text);
