@@ -14,7 +14,10 @@ class QTimer;
 namespace lumora {
 
 class ComposerPanel;
+class DisplayLink;
+class DisplayOperations;
 class LineShape;
+class MSComm;
 class MessageEditor;
 class PickList;
 class frm_BuiltNum;
@@ -48,6 +51,7 @@ private:
     void buildMessageFrame();
     void buildMenus();
     void buildEditorAndComposer();
+    void buildDisplayLink();
     void setTabOrder();
     void wireEvents();
     void startUp();
@@ -135,6 +139,9 @@ private:
     MessageEditor* editor_ = nullptr;
     ComposerPanel* composer_ = nullptr;
     QTimer* Timer1 = nullptr;
+    MSComm* MSComm1 = nullptr;
+    DisplayLink* link_ = nullptr;
+    DisplayOperations* operations_ = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };
 
