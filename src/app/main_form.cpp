@@ -11,6 +11,7 @@
 #include "link/display_link.h"
 #include "link/display_operations.h"
 #include "link/ms_comm.h"
+#include "link/port_discovery.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -96,6 +97,7 @@ void Main_Form1::startUp() {
     comm_active = 0;
     Timeout_Count = 0;
     txt_field->setMaxLength(kMessageFieldLimit);
+    FillPortList(*MSComm1, *Combo1, this);
     fillSlotList();
     fillComposerLists();
     lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));
