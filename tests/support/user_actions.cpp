@@ -11,6 +11,8 @@ void pickEntry(QComboBox* list, const QString& text) {
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     const QModelIndex entry = view->model()->index(row, list->modelColumn());
     view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    // A narrow list's entries can be wider than its popup: click the part that shows.
+    const QRect shown = view->visualRect(entry).intersected(view->viewport()->rect());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, shown.center());
     QTRY_VERIFY(!view->window()->isVisible());
 }
