@@ -7,7 +7,7 @@ DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev lib
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan clean
+.PHONY: deps build run test test-normal test-asan bench clean
 
 deps:
 	@missing=""; \
@@ -35,6 +35,10 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Figures for the display link against the simulated display; nothing passes or fails.
+bench: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
