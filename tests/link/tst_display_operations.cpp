@@ -93,6 +93,8 @@ private slots:
     void failuresEndInTheirBoxesAndLeaveTheStateAlone_data();
     void failuresEndInTheirBoxesAndLeaveTheStateAlone();
     void failedTestWhileDisconnectedStaysDisconnected();
+    void testHoldsThePortUntilItsBoxIsClosed();
+    void deleteBoxNamesTheSlotChosenWhenItShows();
     void inUseEntryGoesAsAPortThatDoesNotExist();
     void secondCommandDuringAWaitIsRefused_data();
     void secondCommandDuringAWaitIsRefused();
@@ -419,6 +421,7 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
     const QString fieldBefore = child<QLineEdit>("txt_field")->text();
     prepareLine(line);
+    window_->Timeout_Count = 100;
 
     BoxWatcher watcher({QMessageBox::Yes});
     run(op);
@@ -427,6 +430,9 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     QVERIFY(window_->is_connected);
     QCOMPARE(window_->comm_active, 0);
     QCOMPARE(child<QLineEdit>("txt_field")->text(), fieldBefore);
+    // Only a frame that went out restarts the count.
+    if (sent.isEmpty())
+        QVERIFY(window_->Timeout_Count >= 100);
     if (line == Line::Held)
         holder_.reset();
     if (line != Line::Missing && line != Line::HangsUp)
@@ -441,6 +447,42 @@ void DisplayOperationsTest::failedTestWhileDisconnectedStaysDisconnected() {
     QCOMPARE(boxes(watcher), QStringList{kNotRespondingTest});
     QVERIFY(!window_->is_connected);
     QVERIFY(!child<QPushButton>("cmd_Read")->isEnabled());
+}
+
+void DisplayOperationsTest::testHoldsThePortUntilItsBoxIsClosed() {
+    bool busyWhileShown = false;
+    bool portFreeWhileShown = true;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        busyWhileShown = window_->comm_active == 1;
+        portFreeWhileShown = portIsFree();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(1);
+    run(Op::Test);
+    QVERIFY(window_->is_connected);
+    QVERIFY(busyWhileShown);
+    QVERIFY(!portFreeWhileShown);
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
+}
+
+void DisplayOperationsTest::deleteBoxNamesTheSlotChosenWhenItShows() {
+    connectToDisplay();
+    pickEntry(child<PickList>("Combo2"), QStringLiteral("2"));
+    DisplayFaults late;
+    late.replyDelayMs = 300;
+    sim_->setFaults(late);
+    QTimer::singleShot(100, this,
+                       [&] { pickEntry(child<PickList>("Combo2"), QStringLiteral("5")); });
+
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(Op::Delete);
+    expectReceived(QByteArray("D\x02", 2));
+    QCOMPARE(boxes(watcher), (QStringList{kAskDelete, "information: Message 5 deleted!"}));
 }
 
 void DisplayOperationsTest::inUseEntryGoesAsAPortThatDoesNotExist() {
