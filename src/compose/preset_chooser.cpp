@@ -20,6 +20,7 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
 
     Combo2 = new PickList(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setAccessibleName(QStringLiteral("Preset message"));
     Combo2->setGeometry(twipsRect(1320, 360, 630, 315));
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
