@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace lumora;
 
 Q_DECLARE_METATYPE(lumora::DisplayFaults)
@@ -50,6 +53,7 @@ private slots:
     void lateReplyComesAfterTheDelay();
     void pacedReplyTakesTheTimeOfA9600BaudLine();
     void hangsUpAfterSomeBytesAndComesBackBehindTheSamePath();
+    void attachesToAnExistingSerialDevice();
     void stateFileKeepsTheSlotsAcrossRestarts();
     void damagedStateFileIsRefused();
     void programServesThePortAndReturnsToPcModeOnEnter();
@@ -238,6 +242,27 @@ void DisplaySimulatorTest::hangsUpAfterSomeBytesAndComesBackBehindTheSamePath() 
     QCOMPARE(QFileInfo(display_->path()).symLinkTarget(), display_->terminalPath());
     comm_->setPortOpen(true);
     QCOMPARE(exchange("T"), QByteArray("O"));
+}
+
+void DisplaySimulatorTest::attachesToAnExistingSerialDevice() {
+    // A pseudo-terminal stands for the device; the test plays the program on its far end.
+    const int far = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(far >= 0 && ::grantpt(far) == 0 && ::unlockpt(far) == 0);
+    const QString device = QString::fromLocal8Bit(::ptsname(far));
+    {
+        DisplaySimulator attached;
+        QVERIFY2(attached.attach(device), qPrintable(attached.errorString()));
+        QCOMPARE(attached.path(), device);
+        QCOMPARE(::write(far, "T", 1), 1);
+        QByteArray reply;
+        QTRY_VERIFY([&] {
+            char byte = 0;
+            while (::read(far, &byte, 1) == 1)
+                reply.append(byte);
+            return reply == "O";
+        }());
+    }
+    ::close(far);
 }
 
 void DisplaySimulatorTest::stateFileKeepsTheSlotsAcrossRestarts() {
