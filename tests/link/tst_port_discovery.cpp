@@ -70,6 +70,7 @@ private slots:
     void listsFreePortsFirstThenPortsInUse_data();
     void listsFreePortsFirstThenPortsInUse();
     void noPortAtAllEndsWithTheErrorBox();
+    void failureOutsideAProbeEndsTheFillWithItsBox();
     void startUpListsTheSimulatorAsCom1();
 };
 
@@ -133,6 +134,23 @@ void PortDiscoveryTest::noPortAtAllEndsWithTheErrorBox() {
     QCOMPARE(box.text, QString("Invalid property value"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!comm.PortOpen());
+}
+
+void PortDiscoveryTest::failureOutsideAProbeEndsTheFillWithItsBox() {
+    // Port 1 is no serial device: its probe lists it as free, but opening it again once the
+    // others are probed fails, and that failure is the fill's own.
+    const PortRig rig("NF");
+    MSComm comm(PortDirectory(rig.devices()), nullptr);
+    PickList list;
+    BoxWatcher boxes;
+
+    FillPortList(comm, list, nullptr);
+
+    QCOMPARE(entryTexts(list), (QStringList{"COM1", "COM2"}));
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().title, QStringLiteral("Error %1").arg(kCommSetupFailed));
+    QCOMPARE(boxes.seen().first().icon, QMessageBox::Critical);
     QVERIFY(!comm.PortOpen());
 }
 
