@@ -3,11 +3,14 @@ BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 
-DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core
+# The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and
+# builds the Debian package.
+DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
+	fonts-dejavu-core desktop-file-utils appstream dpkg-dev
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan clean
+.PHONY: deps build run test test-normal test-asan package screenshot clean
 
 deps:
 	@missing=""; \
@@ -35,6 +38,14 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program and the display simulator, in $(BUILD_DIR).
+package: build
+	cd $(BUILD_DIR) && cpack
+
+# The README's pictures, drawn by the program itself.
+screenshot: build
+	./$(BUILD_DIR)/tools/lumora-pictures screenshots docs
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
