@@ -1,5 +1,6 @@
 // The main window's controls, placed where the window was drawn up (in twips).
 #include "app/artwork.h"
+#include "app/design_font.h"
 #include "app/line_shape.h"
 #include "app/main_form.h"
 #include "app/pick_list.h"
@@ -86,6 +87,7 @@ void Main_Form1::buildWindow() {
                    Qt::MSWindowsFixedSizeDialogHint);
 
     central_ = new QWidget(this);
+    central_->setFont(designFont());
     central_->setFixedSize(twips(7560), twips(6015));
     setCentralWidget(central_);
 
@@ -125,6 +127,11 @@ void Main_Form1::buildConnectionFrame() {
     Image2->setAccessibleName(QStringLiteral("LED display"));
     Label7 =
         makeLabel(Frame1, "Label7", "Message:", twipsRect(5520, 1140, 735, 195), Qt::AlignRight);
+    // Its caption stands right against the slot list and was drawn up for a narrower font:
+    // where the caption is wider than the label, the label grows to the left, never cut.
+    const int captionWidth = Label7->fontMetrics().horizontalAdvance(Label7->text());
+    if (captionWidth > Label7->width())
+        Label7->setGeometry(Label7->geometry().adjusted(Label7->width() - captionWidth, 0, 0, 0));
     Combo2 = makeList(Frame1, "Combo2", twipsRect(6360, 1080, 630, 315), "Select number of message",
                       "Message slot");
     cmd_Read = makeButton(Frame1, "cmd_Read", "Upload", twipsRect(5880, 1440, 1335, 375),
