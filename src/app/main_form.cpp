@@ -8,6 +8,8 @@
 #include "compose/composer_panel.h"
 #include "compose/preset_chooser.h"
 #include "editor/message_editor.h"
+#include "link/ms_comm.h"
+#include "link/port_discovery.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    MSComm1 = new MSComm(this);
     wireEvents();
     startUp();
     Timer1->start();
@@ -79,6 +82,7 @@ void Main_Form1::startUp() {
     comm_active = 0;
     Timeout_Count = 0;
     txt_field->setMaxLength(kMessageFieldLimit);
+    FillPortList(*MSComm1, *Combo1, this);
     fillSlotList();
     fillComposerLists();
     lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));

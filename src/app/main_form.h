@@ -15,6 +15,7 @@ namespace lumora {
 
 class ComposerPanel;
 class LineShape;
+class MSComm;
 class MessageEditor;
 class PickList;
 class frm_BuiltNum;
@@ -135,6 +136,7 @@ private:
     MessageEditor* editor_ = nullptr;
     ComposerPanel* composer_ = nullptr;
     QTimer* Timer1 = nullptr;
+    MSComm* MSComm1 = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };
 

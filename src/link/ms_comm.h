@@ -1,0 +1,80 @@
+#pragma once
+
+#include "link/comm_error.h"
+#include "link/port_directory.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+
+namespace lumora {
+
+// The serial-port control: port number, line settings, open and close, raw bytes out and in.
+// A failing set or open throws CommError. The program polls it; bytesArrived() lets a wait
+// in the event loop wake up instead of spinning.
+class MSComm : public QObject {
+    Q_OBJECT
+public:
+    explicit MSComm(QObject* parent = nullptr);
+    MSComm(PortDirectory directory, QObject* parent);
+    ~MSComm() override;
+
+    // Port number n names port n of the directory; it starts at 1. Below 1 throws 8002;
+    // changing it while the port is open throws a plain failure.
+    qint16 CommPort() const { return commPort_; }
+    void setCommPort(qint16 port);
+
+    // "baud,parity,data bits,stop bits", such as "9600,N,8,1"; parity is N, E, O, M or S,
+    // stop bits 1, 1.5 or 2. Bad text throws 380 and keeps the settings as they were.
+    QString Settings() const { return settings_; }
+    void setSettings(const QString& settings);
+
+    // How many bytes one Input takes: 0 means all that wait.
+    int InputLen() const { return inputLen_; }
+    void setInputLen(int length);
+
+    // 0 text, 1 binary. Input always hands over the raw bytes; the caller decodes text with
+    // the message code page.
+    int InputMode() const { return inputMode_; }
+    void setInputMode(int mode);
+
+    // Opening starts with an empty receive buffer and throws 8002, 8005, kCommAccessDenied or
+    // a plain failure. Closing first lets every byte handed to Output leave the machine.
+    bool PortOpen() const;
+    void setPortOpen(bool open);
+
+    // Sends the bytes as they are, in one piece.
+    void Output(const QByteArray& bytes);
+
+    // Output, InBufferCount and Input throw 8012 on a closed port, which is what the port is
+    // once its line was lost.
+    int InBufferCount() const;
+    // Takes the waiting bytes (at most InputLen of them when it is not 0).
+    QByteArray Input();
+
+    const PortDirectory& directory() const { return directory_; }
+
+signals:
+    // New bytes are waiting.
+    void bytesArrived();
+    // The line went away under the open port (adapter pulled out, far end hung up). The port
+    // is closed by then, and the signal comes once per open.
+    void lineLost(int number);
+
+private:
+    void open();
+    void close();
+    void applySettings();
+    void onErrorOccurred(QSerialPort::SerialPortError error);
+    void requireOpen() const;
+
+    PortDirectory directory_;
+    QSerialPort* port_ = nullptr;
+    qint16 commPort_ = 1;
+    QString settings_ = QStringLiteral("9600,N,8,1");
+    int inputLen_ = 0;
+    int inputMode_ = 0;
+    bool lineLostReported_ = false;
+};
+
+} // namespace lumora

@@ -1,0 +1,133 @@
+#include "link/port_directory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace lumora {
+namespace {
+
+struct NameKey {
+    int kindRank;
+    QString kind;
+    qint64 number;
+};
+
+NameKey keyOf(const QString& name) {
+    qsizetype digitsAt = name.size();
+    while (digitsAt > 0 && name.at(digitsAt - 1).isDigit())
+        --digitsAt;
+    NameKey key{3, name.left(digitsAt), -1};
+    if (digitsAt < name.size())
+        key.number = name.mid(digitsAt).toLongLong();
+    // Built-in COM ports first, as on a PC their numbers came first too; then USB adapters.
+    static const QStringList rankedKinds = {QStringLiteral("ttyS"), QStringLiteral("ttyUSB"),
+                                            QStringLiteral("ttyACM")};
+    const qsizetype rank = rankedKinds.indexOf(key.kind);
+    if (rank >= 0)
+        key.kindRank = int(rank);
+    return key;
+}
+
+QHash<QString, QString> knownDescriptions(const QList<QSerialPortInfo>& ports) {
+    QHash<QString, QString> descriptions;
+    for (const QSerialPortInfo& info : ports)
+        descriptions.insert(info.systemLocation(), info.description());
+    return descriptions;
+}
+
+} // namespace
+
+PortDirectory PortDirectory::fromSystem() {
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    const QHash<QString, QString> descriptions = knownDescriptions(ports);
+    QList<SerialDevice> devices;
+#ifdef Q_OS_WIN
+    for (const QSerialPortInfo& info : ports)
+        devices.append({info.portName(), info.description()});
+    PortDirectory directory(devices);
+    directory.systemNumbering_ = true;
+    return directory;
+#else
+    if (qEnvironmentVariableIsSet("LUMORA_PORTS")) {
+        const QStringList paths =
+            parsePortList(qEnvironmentVariable("LUMORA_PORTS"), QDir::currentPath());
+        for (const QString& path : paths)
+            devices.append({path, descriptions.value(path)});
+        return PortDirectory(devices);
+    }
+    QHash<QString, QString> locations;
+    QStringList names;
+    for (const QSerialPortInfo& info : ports) {
+        names.append(info.portName());
+        locations.insert(info.portName(), info.systemLocation());
+    }
+    for (const QString& name : orderPortNames(names)) {
+        const QString path = locations.value(name);
+        devices.append({path, descriptions.value(path)});
+    }
+    return PortDirectory(devices);
+#endif
+}
+
+std::optional<SerialDevice> PortDirectory::device(int port) const {
+    if (port < 1)
+        return std::nullopt;
+    if (systemNumbering_) {
+        const QString name = QStringLiteral("COM%1").arg(port);
+        for (const SerialDevice& known : devices_) {
+            if (known.path == name)
+                return known;
+        }
+        return SerialDevice{name, {}};
+    }
+    if (port > devices_.size())
+        return std::nullopt;
+    return devices_.at(port - 1);
+}
+
+QStringList parsePortList(const QString& value, const QString& workingDir) {
+    QStringList paths;
+    const QDir base(workingDir);
+    for (const QString& part : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        paths.append(QDir::cleanPath(base.absoluteFilePath(part)));
+    return paths;
+}
+
+QStringList orderPortNames(QStringList names) {
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const NameKey ka = keyOf(a);
+        const NameKey kb = keyOf(b);
+        if (ka.kindRank != kb.kindRank)
+            return ka.kindRank < kb.kindRank;
+        if (ka.kind != kb.kind)
+            return ka.kind < kb.kind;
+        return ka.number < kb.number;
+    });
+    return names;
+}
+
+bool userMayOpen(const QString& path) {
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0 || errno != EACCES;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+QString describeDevice(const SerialDevice& device) {
+    if (device.description.isEmpty())
+        return device.path;
+    return QStringLiteral("%1 (%2)").arg(device.path, device.description);
+}
+
+} // namespace lumora
