@@ -131,7 +131,7 @@ void PortDiscoveryTest::noPortAtAllEndsWithTheErrorBox() {
     QCOMPARE(boxes.seen().size(), 1);
     const SeenBox& box = boxes.seen().first();
     QCOMPARE(box.title, QString("Error 380"));
-    QCOMPARE(box.text, QString("Invalid property value"));
+    QCOMPARE(box.text, QString("No serial port was found."));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!comm.PortOpen());
