@@ -46,6 +46,8 @@ public:
     // Sends the bytes as they are, in one piece.
     void Output(const QByteArray& bytes);
 
+    // Output, InBufferCount and Input throw 8012 on a closed port, which is what the port is
+    // once its line was lost.
     int InBufferCount() const;
     // Takes the waiting bytes (at most InputLen of them when it is not 0).
     QByteArray Input();

@@ -50,8 +50,9 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
         if (ProbePort(MSComm1, remembered) == kProbeFree && !MSComm1.PortOpen())
             MSComm1.setPortOpen(true);
         closeIfOpen(MSComm1);
+        // Selecting the first entry of an empty list fails; the box then says plainly why.
         if (Combo1.count() == 0)
-            throw makeCommError(kCommInvalidPropertyValue);
+            throw CommError{kCommInvalidPropertyValue, QStringLiteral("No serial port was found.")};
         Combo1.select(0);
     } catch (const CommError& error) {
         showMessageBox(boxParent, QStringLiteral("Error %1").arg(error.number), {error.description},

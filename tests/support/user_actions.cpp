@@ -11,8 +11,8 @@ void pickEntry(QComboBox* list, const QString& text) {
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     const QModelIndex entry = view->model()->index(row, list->modelColumn());
     view->scrollTo(entry);
-    // A narrow list's entries can be wider than its popup: click the part that shows.
-    const QRect shown = view->visualRect(entry).intersected(view->viewport()->rect());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, shown.center());
+    // An entry can be wider than a narrow list's popup: click where the entry is visible.
+    const QPoint where(view->viewport()->width() / 2, view->visualRect(entry).center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
     QTRY_VERIFY(!view->window()->isVisible());
 }

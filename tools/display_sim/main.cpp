@@ -78,6 +78,7 @@ void installQuitHandler(QCoreApplication& app) {
     action.sa_handler = onQuitSignal;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 // A line on standard input stands for the display's own menu: back into PC mode.

@@ -1,0 +1,286 @@
+#include "display_simulator.h"
+#include "link/ms_comm.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumora;
+
+namespace {
+
+constexpr qint16 kSimulatorPort = 1;
+constexpr qint16 kMissingPort = 2;
+constexpr qint16 kNotASerialPort = 3;
+constexpr qint16 kUnnumberedPort = 4;
+
+QByteArray everyByteValue() {
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(char(value));
+    return bytes;
+}
+
+int openDescriptors() {
+    return int(QDir("/proc/self/fd").entryList(QDir::System).size());
+}
+
+// Run as "tst_ms_comm --hold PATH": another program that holds the port until its standard
+// input closes.
+int holdPort(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QSerialPort port(QString::fromLocal8Bit(argv[2]));
+    if (!port.open(QIODevice::ReadWrite))
+        return 1;
+    std::printf("holding\n");
+    std::fflush(stdout);
+    char byte = 0;
+    while (::read(STDIN_FILENO, &byte, 1) > 0) {
+    }
+    return 0;
+}
+
+} // namespace
+
+class MSCommTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void settingsTakeTheLineText_data();
+    void settingsTakeTheLineText();
+    void openFailsWithItsNumber_data();
+    void openFailsWithItsNumber();
+    void portHeldElsewhereIsInUse();
+    void portHeldByAnotherProgramIsInUse();
+    void deviceWithoutRightsIsAccessDenied();
+    void everyByteValueGoesOutAndComesBackRaw();
+    void newOpenStartsWithAnEmptyReceiveBuffer();
+    void closingLetsTheSentFrameLeave();
+    void lostLineClosesThePortAndIsReportedOnce();
+    void openAndCloseLeakNoDescriptor();
+
+private:
+    std::unique_ptr<DisplaySimulator> display_;
+    std::unique_ptr<MSComm> comm_;
+    QTemporaryDir dir_;
+};
+
+void MSCommTest::init() {
+    display_ = std::make_unique<DisplaySimulator>();
+    QVERIFY2(display_->start(), qPrintable(display_->errorString()));
+    comm_ = std::make_unique<MSComm>(
+        PortDirectory({{display_->path(), {}}, {dir_.filePath("absent"), {}}, {"/dev/null", {}}}),
+        nullptr);
+}
+
+void MSCommTest::cleanup() {
+    comm_.reset();
+    display_.reset();
+}
+
+void MSCommTest::settingsTakeTheLineText_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("the display's line") << "9600,N,8,1" << true;
+    QTest::newRow("even parity, 7 bits, 2 stops") << "19200,E,7,2" << true;
+    QTest::newRow("spaces and lower case") << " 9600 , n , 8 , 1 " << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("three parts") << "9600,N,8" << false;
+    QTest::newRow("no speed") << ",N,8,1" << false;
+    QTest::newRow("speed 0") << "0,N,8,1" << false;
+    QTest::newRow("unknown parity") << "9600,X,8,1" << false;
+    QTest::newRow("9 data bits") << "9600,N,9,1" << false;
+    QTest::newRow("3 stop bits") << "9600,N,8,3" << false;
+}
+
+void MSCommTest::settingsTakeTheLineText() {
+    QFETCH(QString, settings);
+    QFETCH(bool, accepted);
+    try {
+        comm_->setSettings(settings);
+        QVERIFY(accepted);
+        QCOMPARE(comm_->Settings(), settings);
+    } catch (const CommError& error) {
+        QVERIFY(!accepted);
+        QCOMPARE(error.number, kCommInvalidPropertyValue);
+        QCOMPARE(comm_->Settings(), QString("9600,N,8,1"));
+    }
+}
+
+void MSCommTest::openFailsWithItsNumber_data() {
+    QTest::addColumn<qint16>("port");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("path that does not exist") << kMissingPort << kCommNoSuchPort;
+    QTest::newRow("number with no device") << kUnnumberedPort << kCommNoSuchPort;
+    QTest::newRow("port 0") << qint16(0) << kCommNoSuchPort;
+    QTest::newRow("negative port") << qint16(-3) << kCommNoSuchPort;
+    QTest::newRow("not a serial device") << kNotASerialPort << kCommSetupFailed;
+}
+
+void MSCommTest::openFailsWithItsNumber() {
+    QFETCH(qint16, port);
+    QFETCH(int, number);
+    try {
+        comm_->setCommPort(port);
+        comm_->setPortOpen(true);
+        QFAIL("the port opened");
+    } catch (const CommError& error) {
+        QCOMPARE(error.number, number);
+        QVERIFY(!error.description.isEmpty());
+    }
+    QVERIFY(!comm_->PortOpen());
+}
+
+void MSCommTest::portHeldElsewhereIsInUse() {
+    QSerialPort holder(display_->path());
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    try {
+        comm_->setPortOpen(true);
+        QFAIL("the port opened");
+    } catch (const CommError& error) {
+        QCOMPARE(error.number, kCommPortInUse);
+    }
+    holder.close();
+    comm_->setPortOpen(true);
+    QVERIFY(comm_->PortOpen());
+}
+
+void MSCommTest::portHeldByAnotherProgramIsInUse() {
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {"--hold", display_->path()});
+    QVERIFY(holder.waitForReadyRead(5000));
+    QCOMPARE(holder.readLine(), QByteArray("holding\n"));
+    try {
+        comm_->setPortOpen(true);
+        QFAIL("the port opened");
+    } catch (const CommError& error) {
+        QCOMPARE(error.number, kCommPortInUse);
+    }
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(5000));
+    comm_->setPortOpen(true);
+    QVERIFY(comm_->PortOpen());
+}
+
+void MSCommTest::deviceWithoutRightsIsAccessDenied() {
+    if (::geteuid() == 0)
+        QSKIP("root may open any device, so there is no device it lacks the rights to");
+    const QByteArray terminal = QFile::encodeName(display_->terminalPath());
+    QCOMPARE(::chmod(terminal.constData(), 0), 0);
+    try {
+        comm_->setPortOpen(true);
+        QFAIL("the port opened");
+    } catch (const CommError& error) {
+        QCOMPARE(error.number, kCommAccessDenied);
+    }
+}
+
+void MSCommTest::everyByteValueGoesOutAndComesBackRaw() {
+    const QByteArray bytes = everyByteValue();
+    DisplayFaults faults;
+    faults.fixedReply = bytes;
+    display_->setFaults(faults);
+    comm_->setPortOpen(true);
+
+    comm_->Output(bytes);
+    QTRY_COMPARE(display_->received(), bytes);
+
+    // "T" comes back as all 256 values, more than the 251 a read reply needs.
+    comm_->Output("T");
+    QTRY_COMPARE(comm_->InBufferCount(), 256);
+    comm_->setInputLen(100);
+    QCOMPARE(comm_->Input(), bytes.left(100));
+    comm_->setInputLen(0);
+    QCOMPARE(comm_->Input(), bytes.mid(100));
+    QCOMPARE(comm_->InBufferCount(), 0);
+}
+
+void MSCommTest::newOpenStartsWithAnEmptyReceiveBuffer() {
+    DisplayFaults faults;
+    faults.replyDelayMs = 50;
+    display_->setFaults(faults);
+    comm_->setPortOpen(true);
+    comm_->Output("T");
+    comm_->setPortOpen(false);
+    QTest::qWait(200); // the late "O" reaches the closed line
+
+    comm_->setPortOpen(true);
+    QTest::qWait(100);
+    QCOMPARE(comm_->InBufferCount(), 0);
+}
+
+void MSCommTest::closingLetsTheSentFrameLeave() {
+    QByteArray frame = "W\x03\xFA";
+    frame.append(250, 'x');
+    frame.append(char(quint8(250 * 'x')));
+    comm_->setPortOpen(true);
+    comm_->Output(frame);
+    comm_->setPortOpen(false);
+    QTRY_COMPARE(display_->received(), frame);
+}
+
+void MSCommTest::lostLineClosesThePortAndIsReportedOnce() {
+    QSignalSpy lost(comm_.get(), &MSComm::lineLost);
+    comm_->setPortOpen(true);
+    display_->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 1000);
+    QCOMPARE(lost.first().first().toInt(), kCommLineLost);
+    QVERIFY(!comm_->PortOpen());
+    QTest::qWait(200);
+    QCOMPARE(lost.count(), 1);
+    try {
+        comm_->InBufferCount();
+        QFAIL("a closed port counted its bytes");
+    } catch (const CommError& error) {
+        QCOMPARE(error.number, kCommPortNotOpen);
+    }
+
+    // Back on a new terminal behind the same path, the port works again.
+    QVERIFY(display_->comeBack());
+    comm_->setPortOpen(true);
+    comm_->Output("T");
+    QTRY_COMPARE(comm_->InBufferCount(), 1);
+    QCOMPARE(comm_->Input(), QByteArray("O"));
+}
+
+void MSCommTest::openAndCloseLeakNoDescriptor() {
+    const auto cycle = [this] {
+        for (const qint16 port : {kSimulatorPort, kMissingPort, kNotASerialPort}) {
+            comm_->setCommPort(port);
+            try {
+                comm_->setPortOpen(true);
+                comm_->Output("T");
+                QTest::qWait(20);
+                comm_->Input();
+            } catch (const CommError&) {
+            }
+            comm_->setPortOpen(false);
+        }
+    };
+    cycle();
+    const int before = openDescriptors();
+    for (int round = 0; round < 20; ++round)
+        cycle();
+    QCOMPARE(openDescriptors(), before);
+}
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
+        return holdPort(argc, argv);
+    QCoreApplication app(argc, argv);
+    MSCommTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ms_comm.moc"
