@@ -214,7 +214,10 @@ void DisplayOperationsTest::prepareLine(Line line) {
         faults.shortRead = true;
         break;
     case Line::Missing:
-        sim_->hangUp();
+        // The device's path goes away. Unplugging the simulated display instead would free
+        // its terminal's number for the next terminal opened on the machine, perhaps by a
+        // test running beside this one, and the path would lead to that display.
+        QVERIFY(QFile::remove(sim_->path()));
         break;
     case Line::Held:
         holder_ = std::make_unique<QSerialPort>(sim_->path());
