@@ -110,6 +110,7 @@ private slots:
     void tickCountStopsAtItsTopAndEveryWaitStartsFromZero();
     void accessDeniedNamesTheGroupOfTheDevice_data();
     void accessDeniedNamesTheGroupOfTheDevice();
+    void closingDuringAWaitEndsTheProgram();
 
 private:
     void openWindow(const QStringList& ports);
@@ -746,6 +747,26 @@ void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {
     expectReceived({});
     QVERIFY(window_->is_connected);
     QCOMPARE(window_->comm_active, 0);
+}
+
+void DisplayOperationsTest::closingDuringAWaitEndsTheProgram() {
+    DisplayFaults silent;
+    silent.silent = true;
+    sim_->setFaults(silent);
+    bool operationReturned = false;
+    // As in the program: the window runs under the application's event loop, which ends when
+    // the last window closes. Here the window closes in the middle of a wait.
+    QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(100, this, [&] { window_->close(); });
+        run(Op::Test);
+        operationReturned = true;
+    });
+    BoxWatcher watcher;
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(operationReturned);
+    QCOMPARE(boxes(watcher), QStringList{});
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
 }
 
 LUMORA_TEST_MAIN(DisplayOperationsTest)
