@@ -13,6 +13,7 @@ class QTimer;
 
 namespace lumora {
 
+class CommonDialog1;
 class ComposerPanel;
 class LineShape;
 class MessageEditor;
@@ -67,6 +68,10 @@ private:
     void cmd_AddSpace_Click();
     void cmd_Built_Click();
     void mnuAbout_Click();
+
+    // Message files.
+    void cmd_Open_Click();
+    void cmd_SaveAs_Click();
 
     QWidget* central_ = nullptr;
 
@@ -135,6 +140,7 @@ private:
     MessageEditor* editor_ = nullptr;
     ComposerPanel* composer_ = nullptr;
     QTimer* Timer1 = nullptr;
+    CommonDialog1* commonDialog_ = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };
 
