@@ -14,7 +14,7 @@ namespace {
 // permissions would not stop.
 bool isWriteProtected(const QFileInfo& file) {
     constexpr QFile::Permissions anyWrite =
-        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return !file.isWritable() || !(file.permissions() & anyWrite);
 }
 
@@ -29,7 +29,11 @@ bool WriteFile(const QString& WhatFile, const QString& text) {
     QSaveFile file(WhatFile);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(encodeMessage(text) + QByteArrayLiteral("\r\n"));
+    const QByteArray content = encodeMessage(text) + QByteArrayLiteral("\r\n");
+    // commit() alone would miss a failure of its final flush and put a cut or empty file in
+    // the old one's place; a save that is not whole is dropped with the temporary file.
+    if (file.write(content) != content.size() || !file.flush())
+        return false;
     return file.commit();
 }
 

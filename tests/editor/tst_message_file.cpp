@@ -194,15 +194,10 @@ void MessageFileTest::saveStartsInTheProgramFolderOnlyWhenItIsWritable() {
         QVERIFY(QDir(dir_->path()).mkdir(folder));
         QVERIFY(QFile::setPermissions(programFolder, permissions));
     }
+    AsOrdinaryUser user;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(!documents.isEmpty());
-
-    QString start;
-    {
-        AsOrdinaryUser user;
-        start = saveStartFolder(programFolder);
-    }
-    QCOMPARE(start, startsThere ? programFolder : documents);
+    QCOMPARE(saveStartFolder(programFolder), startsThere ? programFolder : documents);
 }
 
 QTEST_GUILESS_MAIN(MessageFileTest)
