@@ -1,13 +1,19 @@
 # Set-up and everyday commands. Each first installs the Debian packages it needs.
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment
 JOBS ?= $(shell nproc)
 
-DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core
+# The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and
+# builds the Debian package.
+DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
+	fonts-dejavu-core desktop-file-utils appstream dpkg-dev
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan clean
+.PHONY: deps build run test test-normal test-asan fuzz package screenshot clean
 
 deps:
 	@missing=""; \
@@ -36,5 +42,20 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Each fuzz target for FUZZ_SECONDS (60 by default) under libFuzzer, built with clang.
+fuzz:
+	$(MAKE) deps DEBIAN_PACKAGES="$(DEBIAN_PACKAGES) clang-14 libclang-rt-14-dev"
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+	tests/fuzz/run_fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# A Debian package of the program and the display simulator, in $(BUILD_DIR).
+package: build
+	cd $(BUILD_DIR) && cpack
+
+# The README's pictures, drawn by the program itself.
+screenshot: build
+	./$(BUILD_DIR)/tools/lumora-pictures screenshots docs
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

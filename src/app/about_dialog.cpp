@@ -1,6 +1,7 @@
 #include "app/about_dialog.h"
 
 #include "app/artwork.h"
+#include "app/design_font.h"
 #include "app/line_shape.h"
 #include "app/twips.h"
 
@@ -29,6 +30,7 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
+    setFont(designFont());
     setWindowIcon(programIcon());
     // A fixed place on the screen, not centred over the main window.
     setGeometry(twipsRect(4845, 4080, 5745, 3690));

@@ -1,5 +1,6 @@
 // The main window's controls, placed where the window was drawn up (in twips).
 #include "app/artwork.h"
+#include "app/design_font.h"
 #include "app/line_shape.h"
 #include "app/main_form.h"
 #include "app/pick_list.h"
@@ -29,9 +30,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-PickList* makeList(QWidget* parent, const char* name, QRect geometry, const char* tooltip) {
+// A list's accessible name is what a screen reader says for it: the label beside it, or what
+// it holds where it has no label.
+PickList* makeList(QWidget* parent, const char* name, QRect geometry, const char* tooltip,
+                   const char* accessibleName) {
     auto* list = place(new PickList(parent), name, geometry);
     list->setToolTip(QString::fromLatin1(tooltip));
+    list->setAccessibleName(QString::fromLatin1(accessibleName));
     return list;
 }
 
@@ -60,8 +65,8 @@ QFont messageFieldFont() {
             break;
         }
     }
-    QFont font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                  : QFont(family);
+    QFont font =
+        family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     font.setBold(true);
@@ -82,6 +87,7 @@ void Main_Form1::buildWindow() {
                    Qt::MSWindowsFixedSizeDialogHint);
 
     central_ = new QWidget(this);
+    central_->setFont(designFont());
     central_->setFixedSize(twips(7560), twips(6015));
     setCentralWidget(central_);
 
@@ -106,8 +112,10 @@ void Main_Form1::buildConnectionFrame() {
 
     Image1 = place(new QLabel(Frame1), "Image1", twipsRect(240, 240, 885, 885));
     Image1->setPixmap(pcPicture(59));
+    Image1->setAccessibleName(QStringLiteral("PC"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Combo1 = makeList(Frame1, "Combo1", twipsRect(240, 1320, 1095, 315), "Select COM port");
+    Combo1 =
+        makeList(Frame1, "Combo1", twipsRect(240, 1320, 1095, 315), "Select COM port", "COM port");
     cmd_test = makeButton(Frame1, "cmd_test", "Connect/Test", twipsRect(120, 1800, 1335, 375),
                           "Connect to Display or Test the connection");
     cmd_back2Normal =
@@ -116,9 +124,16 @@ void Main_Form1::buildConnectionFrame() {
     Image2 = place(new QLabel(Frame1), "Image2", twipsRect(4680, 600, 2415, 375));
     Image2->setPixmap(ledDisplayPicture(Image2->size(), QStringLiteral("12:30")));
     Image2->setScaledContents(true);
-    Label7 = makeLabel(Frame1, "Label7", "Message:", twipsRect(5520, 1140, 735, 195),
-                       Qt::AlignRight);
-    Combo2 = makeList(Frame1, "Combo2", twipsRect(6360, 1080, 630, 315), "Select number of message");
+    Image2->setAccessibleName(QStringLiteral("LED display"));
+    Label7 =
+        makeLabel(Frame1, "Label7", "Message:", twipsRect(5520, 1140, 735, 195), Qt::AlignRight);
+    // Its caption stands right against the slot list and was drawn up for a narrower font:
+    // where the caption is wider than the label, the label grows to the left, never cut.
+    const int captionWidth = Label7->fontMetrics().horizontalAdvance(Label7->text());
+    if (captionWidth > Label7->width())
+        Label7->setGeometry(Label7->geometry().adjusted(Label7->width() - captionWidth, 0, 0, 0));
+    Combo2 = makeList(Frame1, "Combo2", twipsRect(6360, 1080, 630, 315), "Select number of message",
+                      "Message slot");
     cmd_Read = makeButton(Frame1, "cmd_Read", "Upload", twipsRect(5880, 1440, 1335, 375),
                           "Read Message from EEPROM");
     cmd_Write = makeButton(Frame1, "cmd_Write", "Download", twipsRect(5880, 1800, 1335, 375),
@@ -126,12 +141,12 @@ void Main_Form1::buildConnectionFrame() {
     cmd_Delete = makeButton(Frame1, "cmd_Delete", "Delete", twipsRect(5880, 2160, 1335, 375),
                             "Mark selected message in EEPROM as Inactive");
 
-    Line_conn = makeLine(Frame1, "Line_conn", twipsPoint(1080, 795), twipsPoint(4680, 795),
-                         kDarkGreen);
-    Line_disc1 = makeLine(Frame1, "Line_disc1", twipsPoint(1080, 795), twipsPoint(2640, 795),
-                          kDarkGreen);
-    Line_disc2 = makeLine(Frame1, "Line_disc2", twipsPoint(3000, 795), twipsPoint(4680, 795),
-                          kDarkGreen);
+    Line_conn =
+        makeLine(Frame1, "Line_conn", twipsPoint(1080, 795), twipsPoint(4680, 795), kDarkGreen);
+    Line_disc1 =
+        makeLine(Frame1, "Line_disc1", twipsPoint(1080, 795), twipsPoint(2640, 795), kDarkGreen);
+    Line_disc2 =
+        makeLine(Frame1, "Line_disc2", twipsPoint(3000, 795), twipsPoint(4680, 795), kDarkGreen);
     Line_disc3 = makeLine(Frame1, "Line_disc3", twipsPoint(3000, 615), twipsPoint(2640, 975), kRed);
     Line_disc4 = makeLine(Frame1, "Line_disc4", twipsPoint(2640, 615), twipsPoint(3000, 975), kRed);
 }
@@ -142,22 +157,32 @@ void Main_Form1::buildMessageFrame() {
 
     txt_field = place(new QLineEdit(Frame2), "txt_field", twipsRect(120, 360, 6615, 315));
     txt_field->setToolTip(QStringLiteral("Message field contains text and commands"));
+    txt_field->setAccessibleName(QStringLiteral("Message field"));
     txt_field->setFont(messageFieldFont());
     lbl_count = makeLabel(Frame2, "lbl_count", "cnt", twipsRect(6760, 400, 375, 255));
 
-    Label1 = makeLabel(Frame2, "Label1", "Effect:", twipsRect(120, 840, 1935, 255),
-                       Qt::AlignHCenter);
-    Combo5 = makeList(Frame2, "Combo5", twipsRect(120, 1080, 1935, 315), "Choose the effect");
-    Label5 = makeLabel(Frame2, "Label5", "Contain:", twipsRect(2280, 840, 2055, 255),
-                       Qt::AlignHCenter);
-    Combo3 = makeList(Frame2, "Combo3", twipsRect(2280, 1080, 2055, 315), "Choose the type of data");
+    Label1 =
+        makeLabel(Frame2, "Label1", "Effect:", twipsRect(120, 840, 1935, 255), Qt::AlignHCenter);
+    Combo5 =
+        makeList(Frame2, "Combo5", twipsRect(120, 1080, 1935, 315), "Choose the effect", "Effect");
+    Label5 =
+        makeLabel(Frame2, "Label5", "Contain:", twipsRect(2280, 840, 2055, 255), Qt::AlignHCenter);
+    Combo3 = makeList(Frame2, "Combo3", twipsRect(2280, 1080, 2055, 315), "Choose the type of data",
+                      "Contain");
     txt_custom = place(new QLineEdit(Frame2), "txt_custom", twipsRect(2280, 1560, 2055, 285));
     txt_custom->setToolTip(QStringLiteral("Type the custom text"));
+    txt_custom->setAccessibleName(QStringLiteral("Custom text"));
     txt_custom->hide();
     lbl_custrem = makeLabel(Frame2, "lbl_custrem", "cnt", twipsRect(4360, 1580, 375, 255));
     Label6 = makeLabel(Frame2, "Label6", "Wait:", twipsRect(4680, 840, 615, 255), Qt::AlignHCenter);
     Combo4 = makeList(Frame2, "Combo4", twipsRect(4680, 1080, 615, 315),
-                      "Choose how long the message will be holded");
+                      "Choose how long the message will be holded", "Wait");
+
+    // Screen readers on Linux name a list by the label that points to it.
+    Label7->setBuddy(Combo2);
+    Label1->setBuddy(Combo5);
+    Label5->setBuddy(Combo3);
+    Label6->setBuddy(Combo4);
 
     cmd_Add = makeButton(Frame2, "cmd_Add", "Add", twipsRect(5760, 960, 1335, 375),
                          "Add a command to the message field");
@@ -208,8 +233,8 @@ void Main_Form1::buildMenus() {
     mnuTools = addMenu("mnuTools", "&Tools");
     mnuUpload =
         addItem(mnuTools, "mnuUpload", "&Upload from Display", QKeySequence(Qt::CTRL | Qt::Key_U));
-    mnuDownload =
-        addItem(mnuTools, "mnuDownload", "Down&load to Display", QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuDownload = addItem(mnuTools, "mnuDownload", "Down&load to Display",
+                          QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuDelete = addItem(mnuTools, "mnuDelete", "&Delete");
 
     mnuHelp = addMenu("mnuHelp", "&Help");
@@ -225,10 +250,10 @@ void Main_Form1::buildMenus() {
 }
 
 void Main_Form1::setTabOrder() {
-    QWidget* const order[] = {Combo1,    cmd_test,   cmd_back2Normal, Combo2,       cmd_Read,
-                              cmd_Write, cmd_Delete, txt_field,       Combo5,       Combo3,
-                              txt_custom, Combo4,    cmd_Add,         cmd_AddSpace, cmd_Clear,
-                              cmd_Undo,  cmd_Built,  cmd_Open,        cmd_SaveAs};
+    QWidget* const order[] = {Combo1,     cmd_test,   cmd_back2Normal, Combo2,       cmd_Read,
+                              cmd_Write,  cmd_Delete, txt_field,       Combo5,       Combo3,
+                              txt_custom, Combo4,     cmd_Add,         cmd_AddSpace, cmd_Clear,
+                              cmd_Undo,   cmd_Built,  cmd_Open,        cmd_SaveAs};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -23,18 +23,25 @@ QMessageBox::Icon toQtIcon(BoxIcon icon) {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title,
+                                            const QStringList& lines, BoxIcon icon,
+                                            BoxButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(toQtIcon(icon), title, lines.join(QLatin1Char('\n')),
+                                             QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (buttons == BoxButtons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    return box;
+}
+
 BoxAnswer showMessageBox(QWidget* parent, const QString& title, const QStringList& lines,
                          BoxIcon icon, BoxButtons buttons) {
-    QMessageBox box(toQtIcon(icon), title, lines.join(QLatin1Char('\n')), QMessageBox::NoButton,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    if (buttons == BoxButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-    }
-    switch (box.exec()) {
+    const auto box = makeMessageBox(parent, title, lines, icon, buttons);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return BoxAnswer::Yes;
     case QMessageBox::No:

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace lumora {
@@ -12,6 +15,11 @@ inline constexpr char kDisplayBoxTitle[] = "Torvane";
 enum class BoxIcon { None, Error, Warning, Information, Question };
 enum class BoxButtons { Ok, YesNo };
 enum class BoxAnswer { Ok, Yes, No };
+
+// Builds the box showMessageBox shows, without showing it.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title,
+                                            const QStringList& lines, BoxIcon icon,
+                                            BoxButtons buttons = BoxButtons::Ok);
 
 // Shows a modal message box and returns the answer. Each line stands on its own line;
 // with Yes and No, Yes is the default button.

@@ -1,5 +1,6 @@
 #include "compose/preset_chooser.h"
 
+#include "app/design_font.h"
 #include "app/pick_list.h"
 #include "app/twips.h"
 #include "compose/presets.h"
@@ -14,12 +15,14 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
     setObjectName(QStringLiteral("frm_BuiltNum"));
     setWindowTitle(QStringLiteral("Preset Messages Selection"));
     setModal(false);
+    setFont(designFont());
     // Room for the list and the two buttons below it, with the margin the list has above.
     setFixedSize(twips(3180) - 6, twips(1335 + 360));
     move(twips(5250), twips(5085));
 
     Combo2 = new PickList(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setAccessibleName(QStringLiteral("Preset message"));
     Combo2->setGeometry(twipsRect(1320, 360, 630, 315));
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -40,6 +40,7 @@ private slots:
 
     void controlsStandWhereTheWindowWasDrawn_data();
     void controlsStandWhereTheWindowWasDrawn();
+    void slotCaptionIsNeverCut();
     void tabOrderFollowsTheLayout();
     void menusCarryTheirCaptionsAndShortcuts_data();
     void menusCarryTheirCaptionsAndShortcuts();
@@ -90,7 +91,6 @@ void MainWindowTest::controlsStandWhereTheWindowWasDrawn_data() {
     row("cmd_back2Normal", "Disconnect", {120, 2160, 1335, 375},
         "Disconnect from Display and return it in Normal mode");
     row("Image2", "", {4680, 600, 2415, 375});
-    row("Label7", "Message:", {5520, 1140, 735, 195});
     row("Combo2", "", {6360, 1080, 630, 315}, "Select number of message");
     row("cmd_Read", "Upload", {5880, 1440, 1335, 375}, "Read Message from EEPROM");
     row("cmd_Write", "Download", {5880, 1800, 1335, 375}, "Write the message into EEPROM");
@@ -123,6 +123,18 @@ void MainWindowTest::controlsStandWhereTheWindowWasDrawn() {
     QCOMPARE(widget->geometry(), expected);
     QCOMPARE(::caption(widget), caption);
     QCOMPARE(widget->toolTip(), tooltip);
+}
+
+void MainWindowTest::slotCaptionIsNeverCut() {
+    auto* label = qobject_cast<QLabel*>(child(window_.get(), "Label7"));
+    QCOMPARE(label->text(), QStringLiteral("Message:"));
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const QRect drawn(5520 / 15, 1140 / 15, 735 / 15, 195 / 15);
+    QCOMPARE(label->geometry().right(), drawn.right());
+    QCOMPARE(label->geometry().top(), drawn.top());
+    QCOMPARE(label->height(), drawn.height());
+    QVERIFY(label->width() >= drawn.width());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
 }
 
 void MainWindowTest::tabOrderFollowsTheLayout() {

@@ -52,9 +52,7 @@ void MessageFieldTest::init() {
     QApplication::clipboard()->clear();
 }
 
-void MessageFieldTest::cleanup() {
-    window_.reset();
-}
+void MessageFieldTest::cleanup() { window_.reset(); }
 
 void MessageFieldTest::typeIntoField(const QString& text) {
     field()->setFocus();
@@ -64,16 +62,11 @@ void MessageFieldTest::typeIntoField(const QString& text) {
 void MessageFieldTest::eachCommandIsOneUndoStep_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("after");
-    QTest::newRow("keystroke") << "key"
-                               << "xyz";
-    QTest::newRow("add") << "add"
-                         << "xy^A `Ahh:mm";
-    QTest::newRow("add space") << "space"
-                               << "xy ";
-    QTest::newRow("clear all") << "clear"
-                               << "";
-    QTest::newRow("preset") << "preset"
-                            << "^D`Ahh:mm:ss^01";
+    QTest::newRow("keystroke") << "key" << "xyz";
+    QTest::newRow("add") << "add" << "xy^A `Ahh:mm";
+    QTest::newRow("add space") << "space" << "xy ";
+    QTest::newRow("clear all") << "clear" << "";
+    QTest::newRow("preset") << "preset" << "^D`Ahh:mm:ss^01";
 }
 
 void MessageFieldTest::eachCommandIsOneUndoStep() {

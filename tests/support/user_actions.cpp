@@ -11,6 +11,8 @@ void pickEntry(QComboBox* list, const QString& text) {
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     const QModelIndex entry = view->model()->index(row, list->modelColumn());
     view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    // An entry can be wider than a narrow list's popup: click where the entry is visible.
+    const QPoint where(view->viewport()->width() / 2, view->visualRect(entry).center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
     QTRY_VERIFY(!view->window()->isVisible());
 }

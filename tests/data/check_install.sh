@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the build into a scratch folder and checks the desktop files there as a desktop
+# would read them; then builds the Debian package and checks what it holds and needs.
+set -eu
+build_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build_dir" --prefix "$scratch/usr" > /dev/null
+share=$scratch/usr/share
+for file in "$scratch/usr/bin/lumora" \
+            "$share/applications/lumora.desktop" \
+            "$share/metainfo/io.github.lumora.Lumora.metainfo.xml" \
+            "$share/icons/hicolor/scalable/apps/lumora.svg" \
+            "$share/icons/hicolor/16x16/apps/lumora.png" \
+            "$share/icons/hicolor/32x32/apps/lumora.png" \
+            "$share/icons/hicolor/48x48/apps/lumora.png"; do
+    [ -s "$file" ] || { echo "not installed: $file"; exit 1; }
+done
+desktop-file-validate "$share/applications/lumora.desktop"
+appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo.xml"
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" > /dev/null
+deb=$(ls "$scratch"/package/lumora_*.deb)
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' \
+    || { echo "package does not depend on Qt's widgets library"; exit 1; }
+dpkg-deb --contents "$deb" | grep -q './usr/share/applications/lumora.desktop' \
+    || { echo "package lacks the desktop entry"; exit 1; }
+echo "installed files validate; $(basename "$deb") builds"

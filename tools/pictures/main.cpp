@@ -1,0 +1,82 @@
+// Renders the program's pictures to files: the icon at the sizes the desktop asks for, and
+// the screenshots the README shows. The windows are drawn by the program itself, offscreen,
+// so the pictures always show the program as it is.
+#include "app/artwork.h"
+#include "app/main_form.h"
+#include "app/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QPixmap& picture, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (picture.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// DIR/16x16/apps/lumora.png and so on, as the hicolor icon theme lays them out.
+bool renderIcons(const QString& folder) {
+    for (const int size : {16, 32, 48}) {
+        const QString path = QStringLiteral("%1/%2x%2/apps/lumora.png").arg(folder).arg(size);
+        if (!save(lumora::programIconPixmap(size), path))
+            return false;
+    }
+    return true;
+}
+
+bool renderScreenshots(const QString& folder) {
+    lumora::Main_Form1 window;
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("txt_field"))
+        ->setText(QStringLiteral("^A `Ahh:mm^D Good morning!^02^L`1 `G-xx,x`2 C^03"));
+    QApplication::processEvents();
+    bool ok = save(window.grab(), folder + QStringLiteral("/main-window.png"));
+
+    const auto box =
+        lumora::makeMessageBox(&window, QString::fromLatin1(lumora::kDisplayBoxTitle),
+                               {QStringLiteral("The new message will overwrite the old one!"),
+                                QStringLiteral("Do you want to continue?")},
+                               lumora::BoxIcon::Question, lumora::BoxButtons::YesNo);
+    box->show();
+    QApplication::processEvents();
+    ok = save(box->grab(), folder + QStringLiteral("/message-box.png")) && ok;
+    box->close();
+
+    window.findChild<QPushButton*>(QStringLiteral("cmd_Built"))->click();
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frm_BuiltNum") && top->isVisible())
+            ok = save(top->grab(), folder + QStringLiteral("/preset-chooser.png")) && ok;
+    }
+    window.hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3 ||
+        (args[1] != QLatin1String("icons") && args[1] != QLatin1String("screenshots"))) {
+        std::fprintf(stderr, "usage: lumora-pictures icons|screenshots FOLDER\n");
+        return 2;
+    }
+    QApplication::setWindowIcon(lumora::programIcon());
+    const bool ok =
+        args[1] == QLatin1String("icons") ? renderIcons(args[2]) : renderScreenshots(args[2]);
+    return ok ? 0 : 1;
+}
