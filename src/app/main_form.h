@@ -13,6 +13,7 @@ class QTimer;
 
 namespace lumora {
 
+class CommonDialog1;
 class ComposerPanel;
 class LineShape;
 class MSComm;
@@ -68,6 +69,10 @@ private:
     void cmd_AddSpace_Click();
     void cmd_Built_Click();
     void mnuAbout_Click();
+
+    // Message files.
+    void cmd_Open_Click();
+    void cmd_SaveAs_Click();
 
     QWidget* central_ = nullptr;
 
@@ -137,6 +142,7 @@ private:
     ComposerPanel* composer_ = nullptr;
     QTimer* Timer1 = nullptr;
     MSComm* MSComm1 = nullptr;
+    CommonDialog1* commonDialog_ = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };
 
