@@ -7,6 +7,7 @@
 #include "compose/command_language.h"
 #include "compose/composer_panel.h"
 #include "compose/preset_chooser.h"
+#include "editor/common_dialog.h"
 #include "editor/message_editor.h"
 #include "link/display_link.h"
 #include "link/display_operations.h"
@@ -35,6 +36,7 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     Timer1->setInterval(1000);
     MSComm1 = new MSComm(this);
     buildDisplayLink();
+    commonDialog_ = new CommonDialog1(this);
     wireEvents();
     startUp();
     Timer1->start();
@@ -82,6 +84,9 @@ void Main_Form1::wireEvents() {
     connect(cmd_Add, &QPushButton::clicked, this, &Main_Form1::cmd_Add_Click);
     connect(cmd_AddSpace, &QPushButton::clicked, this, &Main_Form1::cmd_AddSpace_Click);
     connect(cmd_Built, &QPushButton::clicked, this, &Main_Form1::cmd_Built_Click);
+
+    openCommand_.onRun(this, &Main_Form1::cmd_Open_Click);
+    saveAsCommand_.onRun(this, &Main_Form1::cmd_SaveAs_Click);
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuAbout, &QAction::triggered, this, &Main_Form1::mnuAbout_Click);

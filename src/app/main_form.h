@@ -13,6 +13,7 @@ class QTimer;
 
 namespace lumora {
 
+class CommonDialog1;
 class ComposerPanel;
 class DisplayLink;
 class DisplayOperations;
@@ -71,6 +72,10 @@ private:
     void cmd_AddSpace_Click();
     void cmd_Built_Click();
     void mnuAbout_Click();
+
+    // Message files.
+    void cmd_Open_Click();
+    void cmd_SaveAs_Click();
 
     QWidget* central_ = nullptr;
 
@@ -142,6 +147,7 @@ private:
     MSComm* MSComm1 = nullptr;
     DisplayLink* link_ = nullptr;
     DisplayOperations* operations_ = nullptr;
+    CommonDialog1* commonDialog_ = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };
 

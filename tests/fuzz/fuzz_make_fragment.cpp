@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
-    const int effect = data[0] % 10 - 1;  // a little beyond the table at both ends
+    const int effect = data[0] % 10 - 1; // a little beyond the table at both ends
     const int content = data[1] % 20 - 1;
     const int wait = data[2] % 110 - 5;
     const QString custom =

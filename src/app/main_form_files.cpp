@@ -1,0 +1,66 @@
+// The file commands of the main window: Open and Save As.
+#include "app/main_form.h"
+
+#include "app/message_box.h"
+#include "editor/common_dialog.h"
+#include "editor/message_file.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace lumora {
+namespace {
+
+// Read-only files count; folders and devices do not.
+bool fileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+} // namespace
+
+void Main_Form1::cmd_Open_Click() {
+    commonDialog_->setTitle(QStringLiteral("Open File..."));
+    commonDialog_->setFileName(QString());
+    commonDialog_->setFilter(QStringLiteral("Messages (*.msg)|*.MSG|"));
+    commonDialog_->setFilterIndex(1);
+    const QString path = commonDialog_->showOpen();
+    if (path.isEmpty())
+        return;
+    const MessageRead read =
+        fileExists(path) ? ReadFile(path, txt_field->maxLength()) : MessageRead{};
+    if (read.status == ReadStatus::Failed) {
+        showMessageBox(this, QStringLiteral("Error"),
+                       {QStringLiteral("Unable to open ") + path + QStringLiteral(" !")},
+                       BoxIcon::Warning);
+        return;
+    }
+    if (read.status == ReadStatus::Message)
+        txt_field->setText(read.text);
+}
+
+void Main_Form1::cmd_SaveAs_Click() {
+    commonDialog_->setStartFolder(saveStartFolder(QCoreApplication::applicationDirPath()));
+    commonDialog_->setTitle(QStringLiteral("Save Message As..."));
+    commonDialog_->setFileName(QString());
+    commonDialog_->setFilter(QStringLiteral("Message file (*.msg)|*.msg|"));
+    commonDialog_->setFilterIndex(1);
+    const QString path = commonDialog_->showSave();
+    if (path.isEmpty())
+        return;
+    if (fileExists(path)) {
+        const BoxAnswer answer = showMessageBox(this, QStringLiteral("Replace?"),
+                                                {path + QStringLiteral(" already exists!"),
+                                                 QStringLiteral("Do you want to replace it?")},
+                                                BoxIcon::None, BoxButtons::YesNo);
+        if (answer != BoxAnswer::Yes)
+            return;
+    }
+    if (!WriteFile(path, txt_field->text())) {
+        showMessageBox(this, QStringLiteral("Error"),
+                       {QStringLiteral("Unable to save ") + path + QStringLiteral(" !")},
+                       BoxIcon::Warning);
+    }
+}
+
+} // namespace lumora

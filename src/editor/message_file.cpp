@@ -1,0 +1,66 @@
+#include "editor/message_file.h"
+
+#include "compose/code_page.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace lumora {
+namespace {
+
+// A file that nobody may write to stays as it is, even for an administrator whom the
+// permissions would not stop.
+bool isWriteProtected(const QFileInfo& file) {
+    constexpr QFile::Permissions anyWrite =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !file.isWritable() || !(file.permissions() & anyWrite);
+}
+
+} // namespace
+
+bool WriteFile(const QString& WhatFile, const QString& text) {
+    const QFileInfo target(WhatFile);
+    if (target.exists() && isWriteProtected(target))
+        return false;
+    // The new content goes to a temporary file that replaces the old one only when it is
+    // whole, so a full disk or a crash never leaves the old message half overwritten.
+    QSaveFile file(WhatFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = encodeMessage(text) + QByteArrayLiteral("\r\n");
+    // commit() alone would miss a failure of its final flush and put a cut or empty file in
+    // the old one's place; a save that is not whole is dropped with the temporary file.
+    if (file.write(content) != content.size() || !file.flush())
+        return false;
+    return file.commit();
+}
+
+MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {
+    QFile file(WhatFile);
+    // Unbuffered, so that no more than the bytes asked for are read from a large file.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    // A first line longer than maxLength is cut there, so its end need not be found.
+    const QByteArray head = file.read(maxLength);
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    if (head.isEmpty())
+        return {ReadStatus::Empty, {}};
+    qsizetype end = head.size();
+    for (const char lineEnd : {'\r', '\n'}) {
+        const qsizetype at = head.indexOf(lineEnd);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return {ReadStatus::Message, decodeMessage(head.left(end))};
+}
+
+QString saveStartFolder(const QString& programFolder) {
+    if (QFileInfo(programFolder).isWritable())
+        return programFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace lumora

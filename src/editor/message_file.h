@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// A message file holds one message: its text in the message code page, then CR LF.
+namespace lumora {
+
+enum class ReadStatus {
+    Message, // the file's first line, possibly empty
+    Empty,   // a file of no bytes holds no message
+    Failed,  // the file could not be opened or read
+};
+
+struct MessageRead {
+    ReadStatus status = ReadStatus::Failed;
+    QString text;
+};
+
+// Writes text and CR LF to the file at WhatFile, replacing it only once the new content is
+// complete on disk. A write-protected file is left alone. Returns whether the file was written.
+bool WriteFile(const QString& WhatFile, const QString& text);
+
+// Reads the first line of the file at WhatFile, ended by CR LF, a lone LF or a lone CR, and
+// keeps at most maxLength (at least 1) characters of it. Reads no more of the file than that,
+// however large the file is.
+MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength);
+
+// Where Save As starts: the program's own folder when the user may write there, otherwise the
+// user's documents folder.
+QString saveStartFolder(const QString& programFolder);
+
+} // namespace lumora

@@ -1,0 +1,357 @@
+#include "app/main_form.h"
+#include "editor/common_dialog.h"
+#include "support/box_watcher.h"
+#include "support/ordinary_user.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace lumora;
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What a file dialog showed when it was answered.
+struct SeenDialog {
+    QString title;
+    QString folder;
+    QStringList filters;
+    QString selectedFilter;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+};
+
+SeenDialog seen(const QFileDialog& dialog) {
+    return {dialog.windowTitle(), dialog.directory().absolutePath(), dialog.nameFilters(),
+            dialog.selectedNameFilter(), dialog.acceptMode()};
+}
+
+// Answers the next file dialog on screen as a user would: types the path into its file name
+// box and presses Return, or presses Escape for an empty path.
+class DialogUser : public QObject {
+public:
+    explicit DialogUser(QString path) : path_(std::move(path)) {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &DialogUser::poll);
+        timer_.start();
+    }
+    const QList<SeenDialog>& seenDialogs() const { return seen_; }
+
+private:
+    void poll() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        // The dialog keeps the entries a user typed earlier selected unless its name box has
+        // the focus, as it has for a user.
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return;
+        }
+        dialog->setProperty("answered", true);
+        seen_.append(seen(*dialog));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (path_.isEmpty() || !name) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        name->setFocus();
+        QTest::keyClicks(name, path_);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    QString path_;
+    QList<SeenDialog> seen_;
+    QTimer timer_;
+};
+
+// Plays a disk that fills up: no file of this process can grow past 16 bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openLoadsTheFirstLineAsOneUndoStep_data();
+    void openLoadsTheFirstLineAsOneUndoStep();
+    void openCancelledChangesNothing();
+    void saveAsWritesTheFieldAndCrLf();
+    void saveAsOntoAnExistingFileAsksFirst_data();
+    void saveAsOntoAnExistingFileAsksFirst();
+    void failedSaveKeepsTheOldFileAndSaysSo_data();
+    void failedSaveKeepsTheOldFileAndSaysSo();
+    void aNameTypedInTheDialogIsWrittenAsTypedAndOpenStartsInTheSaveFolder();
+
+private:
+    QLineEdit* field() const { return window_->findChild<QLineEdit*>("txt_field"); }
+    QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
+    QAction* item(const char* name) const { return window_->findChild<QAction*>(name); }
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    void typeIntoField(const QString& text);
+    // The next file dialog is answered with this path, without being shown.
+    void answerDialogWith(const QString& path);
+
+    std::unique_ptr<Main_Form1> window_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QList<SeenDialog> dialogs_;
+};
+
+void FileCommandsTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    // Open to everybody, so that only what a test takes away stops an ordinary user.
+    QVERIFY(QFile::setPermissions(dir_->path(), QFile::Permissions(0x7777)));
+    dialogs_.clear();
+    window_ = std::make_unique<Main_Form1>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void FileCommandsTest::cleanup() {
+    window_.reset();
+    dir_.reset();
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void FileCommandsTest::typeIntoField(const QString& text) {
+    field()->setFocus();
+    QTest::keyClicks(field(), text);
+}
+
+void FileCommandsTest::answerDialogWith(const QString& path) {
+    window_->findChild<CommonDialog1*>("CommonDialog1")
+        ->setChooser([this, path](QFileDialog& dialog) {
+            dialogs_.append(seen(dialog));
+            return path;
+        });
+}
+
+void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("unableToOpen");
+    QTest::newRow("first line") << "note.msg" << QByteArray("^A`Ahh:mm, \"x\"\r\nnext\r\n")
+                                << "^A`Ahh:mm, \"x\"" << false;
+    QTest::newRow("just CR LF empties the field")
+        << "blank.msg" << QByteArray("\r\n") << "" << false;
+    QTest::newRow("empty file leaves the field")
+        << "empty.msg" << QByteArray() << "before" << false;
+    QTest::newRow("no such file") << "missing.msg" << QByteArray() << "before" << true;
+    QTest::newRow("a folder") << "folder.msg" << QByteArray() << "before" << true;
+    QTest::newRow("no read permission")
+        << "locked.msg" << QByteArray("secret\r\n") << "before" << true;
+}
+
+void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, loaded);
+    QFETCH(bool, unableToOpen);
+    if (name == "folder.msg") {
+        QVERIFY(QDir(dir_->path()).mkdir(name));
+    } else if (name != "missing.msg") {
+        writeBytes(path(name), onDisk);
+        if (name == "locked.msg")
+            QVERIFY(QFile::setPermissions(path(name), QFile::WriteOwner));
+    }
+    typeIntoField("before");
+    const qint16 stepsBefore = window_->undo_count();
+    answerDialogWith(path(name));
+
+    BoxWatcher boxes;
+    {
+        AsOrdinaryUser user;
+        QTest::mouseClick(button("cmd_Open"), Qt::LeftButton);
+    }
+    QCOMPARE(dialogs_.size(), 1);
+    QCOMPARE(dialogs_[0].title, QStringLiteral("Open File..."));
+    QCOMPARE(dialogs_[0].filters, QStringList{"Messages (*.msg)"});
+    QCOMPARE(dialogs_[0].selectedFilter, QStringLiteral("Messages (*.msg)"));
+    QCOMPARE(dialogs_[0].mode, QFileDialog::AcceptOpen);
+    QCOMPARE(field()->text(), loaded);
+
+    if (unableToOpen) {
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes.seen()[0].text, "Unable to open " + path(name) + " !");
+        QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    } else {
+        QVERIFY(boxes.seen().isEmpty());
+    }
+    if (loaded == "before") {
+        QCOMPARE(window_->undo_count(), stepsBefore);
+    } else {
+        QCOMPARE(window_->undo_count(), stepsBefore + 1);
+        QTest::mouseClick(button("cmd_Undo"), Qt::LeftButton);
+        QCOMPARE(field()->text(), QStringLiteral("before"));
+    }
+}
+
+void FileCommandsTest::openCancelledChangesNothing() {
+    typeIntoField("kept");
+    const qint16 stepsBefore = window_->undo_count();
+    answerDialogWith(QString());
+    BoxWatcher boxes;
+    item("mnuOpen")->trigger();
+    QCOMPARE(dialogs_.size(), 1);
+    QCOMPARE(field()->text(), QStringLiteral("kept"));
+    QCOMPARE(window_->undo_count(), stepsBefore);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void FileCommandsTest::saveAsWritesTheFieldAndCrLf() {
+    typeIntoField(" a, \"b\" ^ ` ");
+    answerDialogWith(path("new.msg"));
+    BoxWatcher boxes;
+    QTest::mouseClick(button("cmd_SaveAs"), Qt::LeftButton);
+
+    QCOMPARE(dialogs_.size(), 1);
+    QCOMPARE(dialogs_[0].title, QStringLiteral("Save Message As..."));
+    QCOMPARE(dialogs_[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(dialogs_[0].filters, QStringList{"Message file (*.msg)"});
+    QCOMPARE(dialogs_[0].selectedFilter, QStringLiteral("Message file (*.msg)"));
+    QCOMPARE(dialogs_[0].mode, QFileDialog::AcceptSave);
+    QCOMPARE(contentOf(path("new.msg")), QByteArray(" a, \"b\" ^ ` \r\n"));
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("yes replaces") << "old.msg" << QMessageBox::Yes << QByteArray("new\r\n");
+    QTest::newRow("no keeps") << "old.msg" << QMessageBox::No
+                              << QByteArray("old message\r\nline two");
+    QTest::newRow("hidden file, no keeps")
+        << ".old.msg" << QMessageBox::No << QByteArray("old message\r\nline two");
+}
+
+void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst() {
+    QFETCH(QString, name);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QByteArray, after);
+    writeBytes(path(name), "old message\r\nline two");
+    typeIntoField("new");
+    answerDialogWith(path(name));
+
+    BoxWatcher boxes({answer});
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen()[0].title, QStringLiteral("Replace?"));
+    QCOMPARE(boxes.seen()[0].text, path(name) + " already exists!\nDo you want to replace it?");
+    QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(contentOf(path(name)), after);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo_data() {
+    QTest::addColumn<QString>("obstacle");
+    // Root may write into any folder, but not past a full disk; and a read-only file stays
+    // even for root.
+    QTest::addColumn<bool>("asOrdinaryUser");
+    QTest::newRow("folder not writable") << "folder" << true;
+    QTest::newRow("read-only file") << "file" << false;
+    QTest::newRow("disk full") << "disk" << false;
+}
+
+void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, asOrdinaryUser);
+    const QByteArray old("old\r\n");
+    QDir folder(dir_->path());
+    QVERIFY(folder.mkdir("messages"));
+    QVERIFY(folder.cd("messages"));
+    const QString file = folder.filePath("keep.msg");
+    writeBytes(file, old);
+    if (obstacle == "folder")
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x5555)));
+    else if (obstacle == "file")
+        QVERIFY(QFile::setPermissions(file, QFile::Permissions(0x4444)));
+    typeIntoField(QString(250, QLatin1Char('n')));
+    answerDialogWith(file);
+
+    BoxWatcher boxes({QMessageBox::Yes});
+    {
+        std::optional<AsOrdinaryUser> user;
+        if (asOrdinaryUser)
+            user.emplace();
+        std::optional<FullDisk> fullDisk;
+        if (obstacle == "disk")
+            fullDisk.emplace();
+        QTest::mouseClick(button("cmd_SaveAs"), Qt::LeftButton);
+    }
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
+    QCOMPARE(boxes.texts(), QStringList({file + " already exists!\nDo you want to replace it?",
+                                         "Unable to save " + file + " !"}));
+    QCOMPARE(boxes.seen()[1].title, QStringLiteral("Error"));
+    QCOMPARE(boxes.seen()[1].icon, QMessageBox::Warning);
+    QCOMPARE(contentOf(file), old);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"keep.msg"});
+    QCOMPARE(field()->text(), QString(250, QLatin1Char('n')));
+}
+
+void FileCommandsTest::aNameTypedInTheDialogIsWrittenAsTypedAndOpenStartsInTheSaveFolder() {
+    typeIntoField("typed");
+    {
+        DialogUser user(path("plain"));
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(user.seenDialogs().size(), 1);
+        QCOMPARE(user.seenDialogs()[0].folder, QCoreApplication::applicationDirPath());
+    }
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"plain"});
+    QCOMPARE(contentOf(path("plain")), QByteArray("typed\r\n"));
+
+    // Open keeps the start folder Save As set, not the folder the file went to.
+    DialogUser user{QString()};
+    QTest::mouseClick(button("cmd_Open"), Qt::LeftButton);
+    QCOMPARE(user.seenDialogs().size(), 1);
+    QCOMPARE(user.seenDialogs()[0].title, QStringLiteral("Open File..."));
+    QCOMPARE(user.seenDialogs()[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(field()->text(), QStringLiteral("typed"));
+}
+
+LUMORA_TEST_MAIN(FileCommandsTest)
+#include "tst_file_commands.moc"
