@@ -13,7 +13,7 @@ DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev lib
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan fuzz package screenshot clean
+.PHONY: deps build run test test-normal test-asan bench fuzz package screenshot clean
 
 deps:
 	@missing=""; \
@@ -41,6 +41,10 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Figures for the display link against the simulated display; nothing passes or fails.
+bench: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
 
 # Each fuzz target for FUZZ_SECONDS (60 by default) under libFuzzer, built with clang.
 fuzz:

@@ -9,6 +9,8 @@
 #include "compose/preset_chooser.h"
 #include "editor/common_dialog.h"
 #include "editor/message_editor.h"
+#include "link/display_link.h"
+#include "link/display_operations.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
 
@@ -33,6 +35,7 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     MSComm1 = new MSComm(this);
+    buildDisplayLink();
     commonDialog_ = new CommonDialog1(this);
     wireEvents();
     startUp();
@@ -49,6 +52,18 @@ void Main_Form1::buildEditorAndComposer() {
     editor_ = new MessageEditor({txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_,
                                  mnuCut, mnuCopy, mnuPaste, mnuSelectAll},
                                 [this] { composer_->UpdateCustomLimit(); }, this);
+}
+
+void Main_Form1::buildDisplayLink() {
+    const auto selectedPort = [this]() -> std::optional<qint16> {
+        if (!Combo1->hasSelection())
+            return std::nullopt;
+        return qint16(Combo1->itemValue());
+    };
+    link_ = new DisplayLink(*MSComm1, {comm_active, Timeout_Count, comm_ok}, selectedPort, this);
+    operations_ = new DisplayOperations(
+        *link_, {this, Combo2, txt_field},
+        {[this] { MakeConnect(); }, [this] { MakeDisconnect(); }, exiting}, this);
 }
 
 void Main_Form1::wireEvents() {
@@ -133,6 +148,9 @@ void Main_Form1::MakeDisconnect() {
 }
 
 void Main_Form1::closeEvent(QCloseEvent* event) {
+    // An exchange waiting for the display ends here, so that the exit's Disconnect finds the
+    // port free and nothing reports to a window that is gone.
+    link_->abandon();
     if (is_connected) {
         const BoxAnswer answer = showMessageBox(
             this, QString::fromLatin1(kDisplayBoxTitle),
@@ -151,17 +169,17 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Main_Form1::cmd_test_Click() {}
+void Main_Form1::cmd_test_Click() { operations_->connectTest(); }
 
-void Main_Form1::cmd_back2Normal_Click() {}
+void Main_Form1::cmd_back2Normal_Click() { operations_->disconnect(); }
 
-void Main_Form1::cmd_Read_Click() {}
+void Main_Form1::cmd_Read_Click() { operations_->upload(); }
 
-void Main_Form1::cmd_Write_Click() {}
+void Main_Form1::cmd_Write_Click() { operations_->download(); }
 
-void Main_Form1::cmd_Delete_Click() {}
+void Main_Form1::cmd_Delete_Click() { operations_->deleteMessage(); }
 
-void Main_Form1::Timer1_Timer() {}
+void Main_Form1::Timer1_Timer() { link_->tick(); }
 
 void Main_Form1::cmd_Add_Click() {
     const QString fragment =

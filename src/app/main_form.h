@@ -15,6 +15,8 @@ namespace lumora {
 
 class CommonDialog1;
 class ComposerPanel;
+class DisplayLink;
+class DisplayOperations;
 class LineShape;
 class MSComm;
 class MessageEditor;
@@ -50,6 +52,7 @@ private:
     void buildMessageFrame();
     void buildMenus();
     void buildEditorAndComposer();
+    void buildDisplayLink();
     void setTabOrder();
     void wireEvents();
     void startUp();
@@ -142,6 +145,8 @@ private:
     ComposerPanel* composer_ = nullptr;
     QTimer* Timer1 = nullptr;
     MSComm* MSComm1 = nullptr;
+    DisplayLink* link_ = nullptr;
+    DisplayOperations* operations_ = nullptr;
     CommonDialog1* commonDialog_ = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
 };

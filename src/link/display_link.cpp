@@ -1,0 +1,199 @@
+#include "link/display_link.h"
+
+#include "compose/code_page.h"
+#include "link/comm_error.h"
+#include "link/ms_comm.h"
+
+#include <QEventLoop>
+#include <QScopeGuard>
+
+#include <limits>
+#include <utility>
+
+namespace lumora {
+namespace {
+
+// The display answers within a second; the third tick after the send gives up on it.
+constexpr qint16 kTicksToWait = 2;
+
+qint16 outcomeOfError(int number) {
+    switch (number) {
+    case kCommNoSuchPort:
+        return kOutcomeNoSuchPort;
+    case kCommPortInUse:
+        return kOutcomePortInUse;
+    case kCommAccessDenied:
+        return kOutcomeAccessDenied;
+    default:
+        return kOutcomeFailed;
+    }
+}
+
+} // namespace
+
+DisplayLink::DisplayLink(MSComm& comm, LinkState state, PortChoice selectedPort, QObject* parent)
+    : QObject(parent), comm_(comm), state_(state), selectedPort_(std::move(selectedPort)) {
+    connect(&comm_, &MSComm::bytesArrived, this, &DisplayLink::wake);
+    connect(&comm_, &MSComm::lineLost, this, [this](int number) {
+        lostLine_ = number;
+        wake();
+    });
+}
+
+QString DisplayLink::Display_Read(qint16 TextNumber) {
+    state_.comm_ok = kOutcomeFailed;
+    const ExchangeResult result = exchange({readFrame(TextNumber), kReadReplyLength, true});
+    if (result.timedOut) {
+        if (noReplyNotice_)
+            noReplyNotice_();
+        state_.comm_ok = kOutcomeNoReply;
+        return {};
+    }
+    if (!result.replied) {
+        state_.comm_ok = result.outcome;
+        return {};
+    }
+    state_.comm_ok = kOutcomeDone;
+    return decodeMessage(result.reply);
+}
+
+qint16 DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) {
+    // The length goes out as one byte; a longer text would be announced with a wrong length.
+    if (WrMessage.size() > kMaxMessageLength)
+        return kOutcomeFailed;
+    const ExchangeResult result =
+        exchange({writeFrame(TextNumber, WrMessage), kAcknowledgeLength, false});
+    if (result.timedOut) {
+        if (noReplyNotice_)
+            noReplyNotice_();
+        return kOutcomeFailed;
+    }
+    return result.replied ? (isAcknowledge(result.reply) ? kOutcomeDone : kOutcomeFailed)
+                          : result.outcome;
+}
+
+qint16 DisplayLink::Display_Delete(qint16 TextNumber) {
+    const ExchangeResult result = exchange({deleteFrame(TextNumber), kAcknowledgeLength, false});
+    if (result.timedOut) {
+        if (noReplyNotice_)
+            noReplyNotice_();
+        return kOutcomeNoReply;
+    }
+    return result.replied ? (isAcknowledge(result.reply) ? kOutcomeDone : kOutcomeFailed)
+                          : result.outcome;
+}
+
+void DisplayLink::testExchange(const std::function<void(const ExchangeResult&)>& report) {
+    ExchangeResult result =
+        exchange({testFrame(), kAcknowledgeLength, false}, [&](ExchangeResult& answered) {
+            answered.outcome = isAcknowledge(answered.reply) ? kOutcomeDone : kOutcomeFailed;
+            report(answered);
+        });
+    if (!result.replied)
+        report(result);
+}
+
+ExchangeResult DisplayLink::normalModeExchange() {
+    return exchange({normalModeFrame(), 0, false});
+}
+
+void DisplayLink::tick() {
+    // Between exchanges the count runs on; it stops at its top rather than wrapping round
+    // to a negative count that would take hours to pass the time-out again.
+    if (state_.Timeout_Count < std::numeric_limits<qint16>::max())
+        ++state_.Timeout_Count;
+    wake();
+}
+
+void DisplayLink::abandon() {
+    if (!busy())
+        return;
+    ++generation_;
+    endExchange();
+    wake();
+}
+
+QString DisplayLink::lastDevice() const {
+    const std::optional<SerialDevice> device = comm_.directory().device(comm_.CommPort());
+    return device ? device->path : QString();
+}
+
+ExchangeResult DisplayLink::exchange(const Request& request,
+                                     const std::function<void(ExchangeResult&)>& onReply) {
+    ExchangeResult result;
+    const quint64 generation = generation_;
+    state_.comm_active = 1;
+    lostLine_ = 0;
+    try {
+        const std::optional<qint16> port = selectedPort_();
+        if (!port)
+            throw makeCommError(kCommInvalidPropertyValue);
+        comm_.setCommPort(*port);
+        comm_.setSettings(QStringLiteral("9600,N,8,1"));
+        if (request.textInput)
+            comm_.setInputMode(0);
+        comm_.setInputLen(0);
+        comm_.setPortOpen(true);
+        comm_.Output(request.frame);
+        if (request.replyLength > 0) {
+            state_.Timeout_Count = 0;
+            waitForReply(request.replyLength, result, generation);
+        }
+    } catch (const CommError& error) {
+        result.errorNumber = error.number;
+        result.outcome = outcomeOfError(error.number);
+    }
+    if (generation != generation_) {
+        // abandon() has closed the port already; another exchange may even have run since.
+        return {kOutcomeAbandoned, {}, false, false, 0};
+    }
+    if (result.replied && onReply)
+        onReply(result);
+    endExchange();
+    return result;
+}
+
+void DisplayLink::waitForReply(int replyLength, ExchangeResult& result, quint64 generation) {
+    QEventLoop loop;
+    QEventLoop* const outer = std::exchange(waiting_, &loop);
+    const auto restore = qScopeGuard([&] { waiting_ = outer; });
+    // Each wake tests the time-out before the bytes: a reply that came while a modal box held
+    // the wait for more than the time-out is too late all the same.
+    for (;;) {
+        if (generation != generation_)
+            return;
+        if (state_.Timeout_Count > kTicksToWait) {
+            result.timedOut = true;
+            return;
+        }
+        if (lostLine_ != 0)
+            throw makeCommError(lostLine_);
+        if (comm_.InBufferCount() >= replyLength) {
+            result.reply = comm_.Input();
+            result.replied = true;
+            return;
+        }
+        // A loop entered while the application quits returns at once; the exchange ends
+        // then instead of spinning.
+        if (loop.exec() < 0) {
+            abandon();
+            return;
+        }
+    }
+}
+
+void DisplayLink::endExchange() {
+    try {
+        comm_.setPortOpen(false);
+    } catch (const CommError&) {
+        // Closing a port that is going anyway; nothing is left to report.
+    }
+    state_.comm_active = 0;
+}
+
+void DisplayLink::wake() {
+    if (waiting_)
+        waiting_->quit();
+}
+
+} // namespace lumora

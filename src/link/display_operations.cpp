@@ -1,0 +1,184 @@
+#include "link/display_operations.h"
+
+#include "app/pick_list.h"
+#include "link/display_link.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace lumora {
+namespace {
+
+QString text(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
+
+const QStringList kPleaseTryAgain{text("Please, try again!")};
+
+} // namespace
+
+DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls,
+                                     Connection connection, QObject* parent)
+    : QObject(parent), link_(link), c_(controls), connection_(std::move(connection)) {
+    link_.setNoReplyNotice(
+        [this] { tell({text("The display is not responding!")}, BoxIcon::Error); });
+}
+
+void DisplayOperations::connectTest() {
+    if (refusedAsBusy())
+        return;
+    link_.testExchange([this](const ExchangeResult& result) {
+        if (result.outcome == kOutcomeDone) {
+            connection_.makeConnect();
+            tell({text("The display is connected!")}, BoxIcon::Information);
+        } else if (result.replied || result.timedOut) {
+            tell({text("The display is not responding!"), text("Possible reasons:"),
+                  text("1) The display must be in PC mode. (Menu Config -> Conn. PC...)"),
+                  text("2) Assigned COM port is not correct.")},
+                 BoxIcon::Error);
+        } else {
+            reportPortTrouble(result.outcome);
+        }
+    });
+}
+
+void DisplayOperations::disconnect() {
+    // Closing the window has asked already, and must get through whatever else is going on.
+    if (!connection_.exiting) {
+        if (refusedAsBusy())
+            return;
+        if (!confirmed({text("This command will return the display in Normal mode!"),
+                        text("The PC connection will be lost and the IR remote control will be "
+                             "activated again!"),
+                        text("Do you want to continue?")}))
+            return;
+    }
+    const ExchangeResult result = link_.normalModeExchange();
+    if (result.errorNumber == 0 && result.outcome != kOutcomeAbandoned)
+        connection_.makeDisconnect();
+    else
+        reportPortTrouble(result.outcome);
+}
+
+void DisplayOperations::upload() {
+    if (refusedAsBusy())
+        return;
+    const QString reply = link_.Display_Read(slotCode());
+    switch (link_.state().comm_ok) {
+    case kOutcomeDone: {
+        const StoredMessage message = splitReadReply(reply);
+        c_.messageField->setText(message.text);
+        if (message.isActive())
+            tell({text("Message is read successfully!")}, BoxIcon::Information);
+        else
+            tell({text("Message is read successfully!"), text("It is marked as Deleted!")},
+                 BoxIcon::Warning);
+        break;
+    }
+    case kOutcomeFailed:
+        tell(QStringList{text("Error! Message is not read successfully!")} + kPleaseTryAgain,
+             BoxIcon::Error);
+        break;
+    default:
+        reportPortTrouble(link_.state().comm_ok);
+    }
+}
+
+void DisplayOperations::download() {
+    if (refusedAsBusy())
+        return;
+    if (c_.messageField->text().isEmpty()) {
+        tell({text("The text field is empty!")}, BoxIcon::Warning);
+        return;
+    }
+    if (!confirmed({text("The new message will overwrite the old one!"),
+                    text("Do you want to continue?")}))
+        return;
+    const qint16 outcome = link_.Display_Write(slotCode(), c_.messageField->text());
+    switch (outcome) {
+    case kOutcomeDone:
+        tell({text("Data is sent successfully!")}, BoxIcon::Information);
+        break;
+    case kOutcomeFailed:
+        tell(QStringList{text("Error! Data is not sent successfully!")} + kPleaseTryAgain,
+             BoxIcon::Error);
+        break;
+    default:
+        reportPortTrouble(outcome);
+    }
+}
+
+void DisplayOperations::deleteMessage() {
+    if (refusedAsBusy())
+        return;
+    if (!confirmed(
+            {text("The selected message will be deleted!"), text("Do you want to continue?")}))
+        return;
+    const qint16 outcome = link_.Display_Delete(slotCode());
+    switch (outcome) {
+    case kOutcomeDone:
+        // The slot list may have changed during the wait; the box names the slot chosen now.
+        tell({text("Message ") + QString::number(slotCode()) + text(" deleted!")},
+             BoxIcon::Information);
+        break;
+    case kOutcomeFailed:
+        tell(QStringList{text("Error! The message is not delete successfully!")} + kPleaseTryAgain,
+             BoxIcon::Error);
+        break;
+    default:
+        reportPortTrouble(outcome);
+    }
+}
+
+bool DisplayOperations::refusedAsBusy() const {
+    if (!link_.busy())
+        return false;
+    tell({text("A previous command is in progress. Please wait!")}, BoxIcon::Error);
+    return true;
+}
+
+bool DisplayOperations::confirmed(const QStringList& question) const {
+    return showMessageBox(c_.window, text(kDisplayBoxTitle), question, BoxIcon::Question,
+                          BoxButtons::YesNo) != BoxAnswer::No;
+}
+
+void DisplayOperations::tell(const QStringList& lines, BoxIcon icon) const {
+    showMessageBox(c_.window, text(kDisplayBoxTitle), lines, icon);
+}
+
+void DisplayOperations::reportPortTrouble(qint16 outcome) const {
+    switch (outcome) {
+    case kOutcomeNoSuchPort:
+        tell({text("Selected port is not exist.")}, BoxIcon::Error);
+        break;
+    case kOutcomePortInUse:
+        tell({text("Selected port is in use.")}, BoxIcon::Error);
+        break;
+    case kOutcomeAccessDenied:
+        tell(accessDeniedText(), BoxIcon::Error);
+        break;
+    default:
+        // Other failures of Connect/Test and Disconnect end silently; a missing reply has
+        // been reported by the exchange, and an abandoned exchange has no one left to tell.
+        break;
+    }
+}
+
+QStringList DisplayOperations::accessDeniedText() const {
+    const QString device = link_.lastDevice();
+    const QString group = device.isEmpty() ? QString() : QFileInfo(device).group();
+    QString hint;
+    if (!group.isEmpty())
+        hint = QStringLiteral("The device %1 belongs to the group \"%2\": add your user to that "
+                              "group and log in again.")
+                   .arg(device, group);
+    else
+        hint = QStringLiteral("Ask for read and write access to the device %1.").arg(device);
+    return {text("Access to the selected port is denied."), hint};
+}
+
+qint16 DisplayOperations::slotCode() const {
+    return qint16(c_.slotList->itemValue());
+}
+
+} // namespace lumora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The display's wire format: one-letter commands with the slot code, length and checksum as
+// raw bytes, and how its replies are judged. Plain functions on bytes; no port here.
+namespace lumora {
+
+// What one exchange with the display came to.
+inline constexpr qint16 kOutcomeFailed = 0;
+inline constexpr qint16 kOutcomeDone = 1;
+inline constexpr qint16 kOutcomeNoSuchPort = 2;
+inline constexpr qint16 kOutcomePortInUse = 3;
+// No reply in time; the exchange has already told the user.
+inline constexpr qint16 kOutcomeNoReply = 4;
+// The user may not open the port's device. Without it such a port would end as a silent
+// plain failure, and the user would never learn that only the access rights are missing.
+inline constexpr qint16 kOutcomeAccessDenied = 5;
+
+// The display stores at most this many characters per slot; the length byte cannot say more.
+inline constexpr int kMaxMessageLength = 250;
+
+// Sum of the text's bytes, modulo 256. Only the text counts, not the command around it.
+quint8 CalcChecksum(const QString& text);
+
+QByteArray testFrame();
+QByteArray normalModeFrame();
+QByteArray readFrame(qint16 slotCode);
+// The text must hold at most kMaxMessageLength characters.
+QByteArray writeFrame(qint16 slotCode, const QString& text);
+QByteArray deleteFrame(qint16 slotCode);
+
+// How many waiting bytes make a reply worth reading: the test, write and delete answers are
+// read at the first byte, a stored message only once the status and all 250 characters are in.
+inline constexpr int kAcknowledgeLength = 1;
+inline constexpr int kReadReplyLength = kMaxMessageLength + 1;
+
+// The display says yes with exactly one "O"; anything else, "OK" or "o" included, is a no.
+bool isAcknowledge(const QByteArray& reply);
+
+// A read reply: its first character tells whether the slot is active ("F"), the rest is the
+// stored text.
+struct StoredMessage {
+    QString status;
+    QString text;
+    bool isActive() const { return status == QLatin1String("F"); }
+};
+StoredMessage splitReadReply(const QString& reply);
+
+} // namespace lumora

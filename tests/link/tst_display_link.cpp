@@ -1,0 +1,44 @@
+#include "display_simulator.h"
+#include "link/display_link.h"
+#include "link/ms_comm.h"
+
+#include <QTest>
+
+using namespace lumora;
+
+class DisplayLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writeRefusesATextItsLengthByteCannotCarry_data();
+    void writeRefusesATextItsLengthByteCannotCarry();
+};
+
+void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint16>("outcome");
+    QTest::addColumn<int>("bytesSent");
+    QTest::newRow("250 goes out") << 250 << kOutcomeDone << 254;
+    QTest::newRow("251 would wrap the length byte") << 251 << kOutcomeFailed << 0;
+}
+
+void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry() {
+    QFETCH(int, length);
+    QFETCH(qint16, outcome);
+    QFETCH(int, bytesSent);
+    DisplaySimulator display;
+    QVERIFY(display.start());
+    MSComm comm(PortDirectory({{display.path(), {}}}), nullptr);
+    qint16 commActive = 0;
+    qint16 ticks = 0;
+    qint16 commOk = 0;
+    DisplayLink link(comm, {commActive, ticks, commOk}, [] { return std::optional<qint16>(1); });
+
+    QCOMPARE(link.Display_Write(2, QString(length, QLatin1Char('x'))), outcome);
+    QTest::qWait(100);
+    QCOMPARE(display.received().size(), bytesSent);
+    QCOMPARE(commActive, 0);
+    QVERIFY(!comm.PortOpen());
+}
+
+QTEST_GUILESS_MAIN(DisplayLinkTest)
+#include "tst_display_link.moc"

@@ -1,0 +1,773 @@
+#include "app/main_form.h"
+#include "app/pick_list.h"
+#include "display_simulator.h"
+#include "support/box_watcher.h"
+#include "support/test_main.h"
+#include "support/user_actions.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <memory>
+#include <unistd.h>
+
+using namespace lumora;
+
+namespace {
+
+enum class Op { Test, Disconnect, Upload, Download, Delete };
+
+// How a test gets at the display: the line as the program finds it when it runs the operation.
+enum class Line { Answers, SaysOK, SaysSmallO, Silent, ShortRead, Missing, Held, HangsUp, NoPort };
+
+// A fast tick lets a time-out come after a tenth of a second instead of three.
+constexpr int kFastTickMs = 30;
+
+QString boxLine(const SeenBox& box) {
+    const char* icon = "none";
+    switch (box.icon) {
+    case QMessageBox::Critical:
+        icon = "error";
+        break;
+    case QMessageBox::Warning:
+        icon = "warning";
+        break;
+    case QMessageBox::Information:
+        icon = "information";
+        break;
+    case QMessageBox::Question:
+        icon = "question";
+        break;
+    default:
+        break;
+    }
+    return QLatin1String(icon) + QStringLiteral(": ") + box.text;
+}
+
+const QString kConnected = QStringLiteral("information: The display is connected!");
+const QString kNotResponding = QStringLiteral("error: The display is not responding!");
+const QString kNotRespondingTest =
+    QStringLiteral("error: The display is not responding!\nPossible reasons:\n1) The display "
+                   "must be in PC mode. (Menu Config -> Conn. PC...)\n2) Assigned COM port is "
+                   "not correct.");
+const QString kBusy = QStringLiteral("error: A previous command is in progress. Please wait!");
+const QString kNoSuchPort = QStringLiteral("error: Selected port is not exist.");
+const QString kPortInUse = QStringLiteral("error: Selected port is in use.");
+const QString kAskDisconnect = QStringLiteral(
+    "question: This command will return the display in Normal mode!\nThe PC connection will be "
+    "lost and the IR remote control will be activated again!\nDo you want to continue?");
+const QString kAskOverwrite = QStringLiteral(
+    "question: The new message will overwrite the old one!\nDo you want to continue?");
+const QString kAskDelete =
+    QStringLiteral("question: The selected message will be deleted!\nDo you want to continue?");
+const QString kSent = QStringLiteral("information: Data is sent successfully!");
+const QString kNotSent =
+    QStringLiteral("error: Error! Data is not sent successfully!\nPlease, try again!");
+const QString kRead = QStringLiteral("information: Message is read successfully!");
+const QString kReadDeleted =
+    QStringLiteral("warning: Message is read successfully!\nIt is marked as Deleted!");
+const QString kNotRead =
+    QStringLiteral("error: Error! Message is not read successfully!\nPlease, try again!");
+const QString kNotDeleted =
+    QStringLiteral("error: Error! The message is not delete successfully!\nPlease, try again!");
+const QString kExitQuestion =
+    QStringLiteral("warning: The connection is still active!\nDo you want to disconnect and "
+                   "return display in Normal mode before exit?");
+
+} // namespace
+
+class DisplayOperationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void operationsSendTheirFrameAndReport_data();
+    void operationsSendTheirFrameAndReport();
+    void uploadFillsTheFieldWhateverTheStatus_data();
+    void uploadFillsTheFieldWhateverTheStatus();
+    void failuresEndInTheirBoxesAndLeaveTheStateAlone_data();
+    void failuresEndInTheirBoxesAndLeaveTheStateAlone();
+    void failedTestWhileDisconnectedStaysDisconnected();
+    void testHoldsThePortUntilItsBoxIsClosed();
+    void deleteBoxNamesTheSlotChosenWhenItShows();
+    void inUseEntryGoesAsAPortThatDoesNotExist();
+    void secondCommandDuringAWaitIsRefused_data();
+    void secondCommandDuringAWaitIsRefused();
+    void modalBoxHeldPastTheTimeOutEndsTheWaitWithIt();
+    void answeringNoSendsNothing_data();
+    void answeringNoSendsNothing();
+    void emptyFieldRefusesDownloadWithoutAsking();
+    void closingWhileConnected_data();
+    void closingWhileConnected();
+    void closingDuringAWaitEndsTheExchange_data();
+    void closingDuringAWaitEndsTheExchange();
+    void lostLineFailsOnceAndTheNextExchangeWorks();
+    void tickCountStopsAtItsTopAndEveryWaitStartsFromZero();
+    void accessDeniedNamesTheGroupOfTheDevice_data();
+    void accessDeniedNamesTheGroupOfTheDevice();
+    void closingDuringAWaitEndsTheProgram();
+
+private:
+    void openWindow(const QStringList& ports);
+    void run(Op op, bool fromMenu = false);
+    void connectToDisplay();
+    void setTick(int ms);
+    void prepareLine(Line line);
+    QStringList boxes(const BoxWatcher& watcher) const;
+    // The display got exactly these bytes. It reads them in the event loop, and a frame that
+    // awaits no reply may still be on its way when the operation ends.
+    void expectReceived(const QByteArray& sent) const;
+    // Nothing of ours holds the port: another program could open it now.
+    bool portIsFree() const;
+
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* found = window_->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no child named %s", name);
+        return found;
+    }
+
+    std::unique_ptr<DisplaySimulator> sim_;
+    std::unique_ptr<QSerialPort> holder_;
+    std::unique_ptr<Main_Form1> window_;
+};
+
+void DisplayOperationsTest::init() {
+    sim_ = std::make_unique<DisplaySimulator>();
+    QVERIFY2(sim_->start(), qPrintable(sim_->errorString()));
+    openWindow({sim_->path()});
+}
+
+void DisplayOperationsTest::cleanup() {
+    if (window_)
+        window_->is_connected = false;
+    window_.reset();
+    holder_.reset();
+    sim_.reset();
+}
+
+void DisplayOperationsTest::openWindow(const QStringList& ports) {
+    window_.reset();
+    qputenv("LUMORA_PORTS", ports.join(QLatin1Char(':')).toLocal8Bit());
+    window_ = std::make_unique<Main_Form1>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void DisplayOperationsTest::run(Op op, bool fromMenu) {
+    if (fromMenu) {
+        // A shortcut works in the active window; a box that just closed may have left none.
+        window_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+        switch (op) {
+        case Op::Upload:
+            QTest::keyClick(window_.get(), Qt::Key_U, Qt::ControlModifier);
+            return;
+        case Op::Download:
+            QTest::keyClick(window_.get(), Qt::Key_L, Qt::ControlModifier);
+            return;
+        case Op::Delete:
+            child<QAction>("mnuDelete")->trigger();
+            return;
+        default:
+            QFAIL("no menu item for this operation");
+        }
+    }
+    static const char* const buttons[] = {"cmd_test", "cmd_back2Normal", "cmd_Read", "cmd_Write",
+                                          "cmd_Delete"};
+    QTest::mouseClick(child<QPushButton>(buttons[int(op)]), Qt::LeftButton);
+}
+
+void DisplayOperationsTest::connectToDisplay() {
+    BoxWatcher watcher;
+    run(Op::Test);
+    QCOMPARE(boxes(watcher), QStringList{kConnected});
+    QVERIFY(window_->is_connected);
+    sim_->clearReceived();
+}
+
+void DisplayOperationsTest::setTick(int ms) {
+    child<QTimer>("Timer1")->setInterval(ms);
+}
+
+void DisplayOperationsTest::prepareLine(Line line) {
+    DisplayFaults faults;
+    switch (line) {
+    case Line::Answers:
+    case Line::NoPort:
+        break;
+    case Line::SaysOK:
+        faults.fixedReply = QByteArray("OK");
+        break;
+    case Line::SaysSmallO:
+        faults.fixedReply = QByteArray("o");
+        break;
+    case Line::Silent:
+        faults.silent = true;
+        break;
+    case Line::ShortRead:
+        faults.shortRead = true;
+        break;
+    case Line::Missing:
+        // The device's path goes away. Unplugging the simulated display instead would free
+        // its terminal's number for the next terminal opened on the machine, perhaps by a
+        // test running beside this one, and the path would lead to that display.
+        QVERIFY(QFile::remove(sim_->path()));
+        break;
+    case Line::Held:
+        holder_ = std::make_unique<QSerialPort>(sim_->path());
+        QVERIFY(holder_->open(QIODevice::ReadWrite));
+        break;
+    case Line::HangsUp:
+        faults.hangUpAfterBytes = 1;
+        break;
+    }
+    sim_->setFaults(faults);
+}
+
+QStringList DisplayOperationsTest::boxes(const BoxWatcher& watcher) const {
+    QStringList lines;
+    for (const SeenBox& box : watcher.seen()) {
+        if (box.title != QLatin1String("Torvane"))
+            lines.append(QStringLiteral("wrong title: ") + box.title);
+        lines.append(boxLine(box));
+    }
+    return lines;
+}
+
+void DisplayOperationsTest::expectReceived(const QByteArray& sent) const {
+    if (sent.isEmpty())
+        QTest::qWait(100);
+    QTRY_COMPARE(sim_->received().toHex(' '), sent.toHex(' '));
+}
+
+bool DisplayOperationsTest::portIsFree() const {
+    QSerialPort probe(sim_->path());
+    const bool opened = probe.open(QIODevice::ReadWrite);
+    probe.close();
+    return opened;
+}
+
+void DisplayOperationsTest::operationsSendTheirFrameAndReport_data() {
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<bool>("connectedAfter");
+
+    QTest::newRow("download abc to slot 3")
+        << Op::Download << false << "3"
+        << "abc" << QByteArray("\x57\x03\x03\x61\x62\x63\x26", 7)
+        << QStringList{kAskOverwrite, kSent} << true;
+    QTest::newRow("download to slot 10 with Ctrl+L goes to code 0")
+        << Op::Download << true << "10"
+        << "Hi!" << QByteArray("\x57\x00\x03Hi!\xD2", 7) << QStringList{kAskOverwrite, kSent}
+        << true;
+    QTest::newRow("upload slot 10 with Ctrl+U reads code 0")
+        << Op::Upload << true << "10"
+        << "" << QByteArray("\x52\x00", 2) << QStringList{kRead} << true;
+    QTest::newRow("delete slot 4")
+        << Op::Delete << false << "4"
+        << "" << QByteArray("\x44\x04", 2)
+        << QStringList{kAskDelete, "information: Message 4 deleted!"} << true;
+    QTest::newRow("delete slot 10 from the menu reports message 0")
+        << Op::Delete << true << "10"
+        << "" << QByteArray("\x44\x00", 2)
+        << QStringList{kAskDelete, "information: Message 0 deleted!"} << true;
+    QTest::newRow("disconnect") << Op::Disconnect << false << "1"
+                                << "" << QByteArray("I") << QStringList{kAskDisconnect} << false;
+    QTest::newRow("connect/test again while connected")
+        << Op::Test << false << "1"
+        << "" << QByteArray("T") << QStringList{kConnected} << true;
+}
+
+void DisplayOperationsTest::operationsSendTheirFrameAndReport() {
+    QFETCH(Op, op);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, slot);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, seen);
+    QFETCH(bool, connectedAfter);
+
+    connectToDisplay();
+    pickEntry(child<PickList>("Combo2"), slot);
+    QTest::keyClicks(child<QLineEdit>("txt_field"), typed);
+    sim_->setSlot(0, {'F', QByteArrayLiteral("hello")});
+
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(op, fromMenu);
+    expectReceived(sent);
+    QCOMPARE(boxes(watcher), seen);
+    QCOMPARE(window_->is_connected, connectedAfter);
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
+    if (op == Op::Upload)
+        QCOMPARE(child<QLineEdit>("txt_field")->text(), QStringLiteral("hello").leftJustified(250));
+    if (op == Op::Download)
+        QCOMPARE(sim_->slot(child<PickList>("Combo2")->itemValue()).text, sent.mid(3, sent[2]));
+}
+
+void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus_data() {
+    QTest::addColumn<char>("status");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("F is active") << 'F' << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ^A")
+                                 << QStringLiteral("Привет ^A") << kRead;
+    QTest::newRow("D is deleted") << 'D' << QByteArray("old text") << QStringLiteral("old text")
+                                  << kReadDeleted;
+    QTest::newRow("small f is deleted too")
+        << 'f' << QByteArray("x") << QStringLiteral("x") << kReadDeleted;
+    QTest::newRow("a full slot of 250")
+        << 'F' << QByteArray(250, 'z') << QString(250, QLatin1Char('z')) << kRead;
+}
+
+void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus() {
+    QFETCH(char, status);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QFETCH(QString, seen);
+    connectToDisplay();
+    pickEntry(child<PickList>("Combo2"), QStringLiteral("7"));
+    sim_->setSlot(7, {status, stored});
+    auto* field = child<QLineEdit>("txt_field");
+    QTest::keyClicks(field, QStringLiteral("replaced"));
+
+    BoxWatcher watcher;
+    run(Op::Upload);
+    QCOMPARE(sim_->received(), QByteArray("R\x07"));
+    QCOMPARE(boxes(watcher), QStringList{seen});
+    // The display pads the stored text to 250 characters, and all of them come in.
+    QCOMPARE(field->text(), text.leftJustified(250));
+    // The change handling ran: the counter shows no room left.
+    QCOMPARE(child<QLabel>("lbl_count")->text(), QStringLiteral("0"));
+}
+
+void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone_data() {
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("seen");
+
+    const QByteArray write("W\x01\x03"
+                           "abc&",
+                           7);
+    const QByteArray read("R\x01", 2);
+    const QByteArray del("D\x01", 2);
+    const auto row = [](const char* name, Op op, Line line, const QByteArray& sent,
+                        const QStringList& seen) {
+        QTest::newRow(name) << op << line << sent << seen;
+    };
+    row("test, OK", Op::Test, Line::SaysOK, "T", {kNotRespondingTest});
+    row("test, o", Op::Test, Line::SaysSmallO, "T", {kNotRespondingTest});
+    row("test, silent", Op::Test, Line::Silent, "T", {kNotRespondingTest});
+    row("test, missing port", Op::Test, Line::Missing, "", {kNoSuchPort});
+    row("test, held port", Op::Test, Line::Held, "", {kPortInUse});
+    row("test, line hangs up", Op::Test, Line::HangsUp, "T", {});
+    row("test, no port in the list", Op::Test, Line::NoPort, "", {});
+
+    row("disconnect, missing port", Op::Disconnect, Line::Missing, "",
+        {kAskDisconnect, kNoSuchPort});
+    row("disconnect, held port", Op::Disconnect, Line::Held, "", {kAskDisconnect, kPortInUse});
+    row("disconnect, no port in the list", Op::Disconnect, Line::NoPort, "", {kAskDisconnect});
+
+    row("upload, OK is too short to read", Op::Upload, Line::SaysOK, read, {kNotResponding});
+    row("upload, 250 bytes", Op::Upload, Line::ShortRead, read, {kNotResponding});
+    row("upload, silent", Op::Upload, Line::Silent, read, {kNotResponding});
+    row("upload, missing port", Op::Upload, Line::Missing, "", {kNoSuchPort});
+    row("upload, held port", Op::Upload, Line::Held, "", {kPortInUse});
+    row("upload, line hangs up", Op::Upload, Line::HangsUp, read, {kNotRead});
+    row("upload, no port in the list", Op::Upload, Line::NoPort, "", {kNotRead});
+
+    row("download, OK", Op::Download, Line::SaysOK, write, {kAskOverwrite, kNotSent});
+    row("download, o", Op::Download, Line::SaysSmallO, write, {kAskOverwrite, kNotSent});
+    row("download, silent", Op::Download, Line::Silent, write,
+        {kAskOverwrite, kNotResponding, kNotSent});
+    row("download, missing port", Op::Download, Line::Missing, "", {kAskOverwrite, kNoSuchPort});
+    row("download, held port", Op::Download, Line::Held, "", {kAskOverwrite, kPortInUse});
+    row("download, line hangs up", Op::Download, Line::HangsUp, write, {kAskOverwrite, kNotSent});
+    row("download, no port in the list", Op::Download, Line::NoPort, "", {kAskOverwrite, kNotSent});
+
+    row("delete, OK", Op::Delete, Line::SaysOK, del, {kAskDelete, kNotDeleted});
+    row("delete, o", Op::Delete, Line::SaysSmallO, del, {kAskDelete, kNotDeleted});
+    row("delete, silent", Op::Delete, Line::Silent, del, {kAskDelete, kNotResponding});
+    row("delete, missing port", Op::Delete, Line::Missing, "", {kAskDelete, kNoSuchPort});
+    row("delete, held port", Op::Delete, Line::Held, "", {kAskDelete, kPortInUse});
+    row("delete, line hangs up", Op::Delete, Line::HangsUp, del, {kAskDelete, kNotDeleted});
+    row("delete, no port in the list", Op::Delete, Line::NoPort, "", {kAskDelete, kNotDeleted});
+}
+
+void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
+    QFETCH(Op, op);
+    QFETCH(Line, line);
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, seen);
+
+    if (line == Line::NoPort) {
+        // An empty port list: the start-up reports it, and the window is then connected by
+        // hand, since no test can connect without a port.
+        BoxWatcher startUp;
+        openWindow({});
+        window_->MakeConnect();
+    } else {
+        connectToDisplay();
+    }
+    setTick(kFastTickMs);
+    QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
+    const QString fieldBefore = child<QLineEdit>("txt_field")->text();
+    prepareLine(line);
+    window_->Timeout_Count = 100;
+
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(op);
+    QCOMPARE(boxes(watcher), seen);
+    expectReceived(sent);
+    QVERIFY(window_->is_connected);
+    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(child<QLineEdit>("txt_field")->text(), fieldBefore);
+    // Only a frame that went out restarts the count.
+    if (sent.isEmpty())
+        QVERIFY(window_->Timeout_Count >= 100);
+    if (line == Line::Held)
+        holder_.reset();
+    if (line != Line::Missing && line != Line::HangsUp)
+        QVERIFY(portIsFree());
+}
+
+void DisplayOperationsTest::failedTestWhileDisconnectedStaysDisconnected() {
+    setTick(kFastTickMs);
+    prepareLine(Line::Silent);
+    BoxWatcher watcher;
+    run(Op::Test);
+    QCOMPARE(boxes(watcher), QStringList{kNotRespondingTest});
+    QVERIFY(!window_->is_connected);
+    QVERIFY(!child<QPushButton>("cmd_Read")->isEnabled());
+}
+
+void DisplayOperationsTest::testHoldsThePortUntilItsBoxIsClosed() {
+    bool busyWhileShown = false;
+    bool portFreeWhileShown = true;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        busyWhileShown = window_->comm_active == 1;
+        portFreeWhileShown = portIsFree();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(1);
+    run(Op::Test);
+    QVERIFY(window_->is_connected);
+    QVERIFY(busyWhileShown);
+    QVERIFY(!portFreeWhileShown);
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
+}
+
+void DisplayOperationsTest::deleteBoxNamesTheSlotChosenWhenItShows() {
+    connectToDisplay();
+    pickEntry(child<PickList>("Combo2"), QStringLiteral("2"));
+    DisplayFaults late;
+    late.replyDelayMs = 300;
+    sim_->setFaults(late);
+    QTimer::singleShot(100, this,
+                       [&] { pickEntry(child<PickList>("Combo2"), QStringLiteral("5")); });
+
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(Op::Delete);
+    expectReceived(QByteArray("D\x02", 2));
+    QCOMPARE(boxes(watcher), (QStringList{kAskDelete, "information: Message 5 deleted!"}));
+}
+
+void DisplayOperationsTest::inUseEntryGoesAsAPortThatDoesNotExist() {
+    DisplaySimulator other;
+    QVERIFY(other.start());
+    QSerialPort holder(other.path());
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    openWindow({other.path(), sim_->path()});
+    auto* ports = child<PickList>("Combo1");
+    QCOMPARE(ports->itemText(1), QStringLiteral("COM1(in use)"));
+    pickEntry(ports, QStringLiteral("COM1(in use)"));
+
+    BoxWatcher watcher;
+    run(Op::Test);
+    QCOMPARE(boxes(watcher), QStringList{kNoSuchPort});
+    QVERIFY(other.received().isEmpty());
+    expectReceived({});
+    QCOMPARE(window_->comm_active, 0);
+}
+
+void DisplayOperationsTest::secondCommandDuringAWaitIsRefused_data() {
+    QTest::addColumn<Op>("second");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("connect/test") << Op::Test << false;
+    QTest::newRow("disconnect") << Op::Disconnect << false;
+    QTest::newRow("upload with Ctrl+U") << Op::Upload << true;
+    QTest::newRow("download") << Op::Download << false;
+    QTest::newRow("delete from the menu") << Op::Delete << true;
+}
+
+void DisplayOperationsTest::secondCommandDuringAWaitIsRefused() {
+    QFETCH(Op, second);
+    QFETCH(bool, fromMenu);
+    connectToDisplay();
+    QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
+    DisplayFaults late;
+    late.replyDelayMs = 300;
+    sim_->setFaults(late);
+
+    bool busyDuringWait = false;
+    QTimer::singleShot(100, this, [&] {
+        busyDuringWait = window_->comm_active == 1;
+        run(second, fromMenu);
+    });
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(Op::Download);
+    QVERIFY(busyDuringWait);
+    QCOMPARE(boxes(watcher), (QStringList{kAskOverwrite, kBusy, kSent}));
+    QCOMPARE(sim_->received(), QByteArray("W\x01\x03"
+                                          "abc&",
+                                          7));
+    QVERIFY(window_->is_connected);
+    QCOMPARE(window_->comm_active, 0);
+}
+
+void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
+    connectToDisplay();
+    setTick(kFastTickMs);
+    QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
+    DisplayFaults late;
+    late.replyDelayMs = 50;
+    sim_->setFaults(late);
+
+    // The About box opens during the wait and stays open well past the time-out; the reply
+    // comes meanwhile but is too late all the same.
+    QTimer::singleShot(10, this, [&] {
+        QTimer::singleShot(20 * kFastTickMs, this, [] {
+            if (QWidget* about = QApplication::activeModalWidget())
+                about->close();
+        });
+        child<QAction>("mnuAbout")->trigger();
+    });
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(Op::Download);
+    QCOMPARE(boxes(watcher), (QStringList{kAskOverwrite, kNotResponding, kNotSent}));
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
+}
+
+void DisplayOperationsTest::answeringNoSendsNothing_data() {
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("download") << Op::Download << kAskOverwrite;
+    QTest::newRow("delete") << Op::Delete << kAskDelete;
+    QTest::newRow("disconnect") << Op::Disconnect << kAskDisconnect;
+}
+
+void DisplayOperationsTest::answeringNoSendsNothing() {
+    QFETCH(Op, op);
+    QFETCH(QString, question);
+    connectToDisplay();
+    QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
+    const qint16 ticks = window_->Timeout_Count;
+
+    BoxWatcher watcher({QMessageBox::No});
+    run(op);
+    QCOMPARE(boxes(watcher), QStringList{question});
+    QCOMPARE(watcher.seen().first().defaultButton, QMessageBox::Yes);
+    expectReceived({});
+    QVERIFY(window_->is_connected);
+    QVERIFY(window_->Timeout_Count >= ticks);
+}
+
+void DisplayOperationsTest::emptyFieldRefusesDownloadWithoutAsking() {
+    connectToDisplay();
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(Op::Download);
+    QCOMPARE(boxes(watcher), QStringList{QStringLiteral("warning: The text field is empty!")});
+    expectReceived({});
+}
+
+void DisplayOperationsTest::closingWhileConnected_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("seen");
+    QTest::newRow("yes sends the display back")
+        << QMessageBox::Yes << Line::Answers << QByteArray("I") << QStringList{kExitQuestion};
+    QTest::newRow("no sends nothing")
+        << QMessageBox::No << Line::Answers << QByteArray() << QStringList{kExitQuestion};
+    QTest::newRow("yes with the port gone still closes")
+        << QMessageBox::Yes << Line::Missing << QByteArray()
+        << QStringList{kExitQuestion, kNoSuchPort};
+}
+
+void DisplayOperationsTest::closingWhileConnected() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(Line, line);
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, seen);
+    connectToDisplay();
+    prepareLine(line);
+
+    BoxWatcher watcher({answer});
+    QVERIFY(window_->close());
+    QCOMPARE(boxes(watcher), seen);
+    expectReceived(sent);
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(window_->comm_active, 0);
+}
+
+void DisplayOperationsTest::closingDuringAWaitEndsTheExchange_data() {
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("seen");
+    QTest::newRow("disconnected, during connect/test")
+        << false << Op::Test << QMessageBox::Yes << QByteArray("T") << QStringList{};
+    QTest::newRow("connected, during upload, agreeing to disconnect")
+        << true << Op::Upload << QMessageBox::Yes << QByteArray("R\x01I", 3)
+        << QStringList{kExitQuestion};
+    QTest::newRow("connected, during delete, staying in PC mode")
+        << true << Op::Delete << QMessageBox::No << QByteArray("D\x01", 2)
+        << QStringList{kAskDelete, kExitQuestion};
+}
+
+void DisplayOperationsTest::closingDuringAWaitEndsTheExchange() {
+    QFETCH(bool, connected);
+    QFETCH(Op, op);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, seen);
+    if (connected)
+        connectToDisplay();
+    DisplayFaults silent;
+    silent.silent = true;
+    sim_->setFaults(silent);
+
+    QTimer::singleShot(100, this, [&] {
+        QCOMPARE(window_->comm_active, 1);
+        QVERIFY(window_->close());
+    });
+    // Questions of the operation are answered Yes, the exit question as the row says. With
+    // the one-second tick a time-out would take seconds and show its box: none may come.
+    BoxWatcher watcher(op == Op::Delete ? QList{QMessageBox::Yes, answer} : QList{answer});
+    run(op);
+    QCOMPARE(boxes(watcher), seen);
+    expectReceived(sent);
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+}
+
+void DisplayOperationsTest::lostLineFailsOnceAndTheNextExchangeWorks() {
+    connectToDisplay();
+    DisplayFaults hangUp;
+    hangUp.hangUpAfterBytes = 1;
+    hangUp.comeBackAfterMs = 50;
+    sim_->setFaults(hangUp);
+    sim_->setSlot(1, {'F', QByteArrayLiteral("back")});
+
+    BoxWatcher watcher;
+    run(Op::Upload);
+    QCOMPARE(boxes(watcher), QStringList{kNotRead});
+    QTRY_VERIFY(sim_->isUp());
+    QTest::qWait(200); // a storm of errors would show as more boxes here
+    QCOMPARE(watcher.seen().size(), 1);
+
+    watcher.clear();
+    sim_->clearReceived();
+    run(Op::Upload);
+    QCOMPARE(boxes(watcher), QStringList{kRead});
+    QCOMPARE(sim_->received(), QByteArray("R\x01"));
+    QCOMPARE(child<QLineEdit>("txt_field")->text().trimmed(), QStringLiteral("back"));
+}
+
+void DisplayOperationsTest::tickCountStopsAtItsTopAndEveryWaitStartsFromZero() {
+    window_->Timeout_Count = std::numeric_limits<qint16>::max() - 1;
+    setTick(5);
+    QTRY_COMPARE(window_->Timeout_Count, std::numeric_limits<qint16>::max());
+    QTest::qWait(50);
+    QCOMPARE(window_->Timeout_Count, std::numeric_limits<qint16>::max());
+
+    setTick(1000);
+    BoxWatcher watcher;
+    run(Op::Test);
+    QCOMPARE(boxes(watcher), QStringList{kConnected});
+    QVERIFY(window_->Timeout_Count >= 0 && window_->Timeout_Count <= 2);
+}
+
+void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("connect/test") << Op::Test << QStringList{};
+    QTest::newRow("disconnect") << Op::Disconnect << QStringList{kAskDisconnect};
+    QTest::newRow("upload") << Op::Upload << QStringList{};
+    QTest::newRow("download") << Op::Download << QStringList{kAskOverwrite};
+    QTest::newRow("delete") << Op::Delete << QStringList{kAskDelete};
+}
+
+void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {
+    if (::geteuid() == 0)
+        QSKIP("root opens every device; this case runs again as an ordinary user");
+    QFETCH(Op, op);
+    QFETCH(QStringList, before);
+    // The device behind the link keeps only its owner's rights, and its owner has none. It is
+    // the second port: the start-up reopens the first one, and would report it there.
+    QVERIFY(QFile::setPermissions(sim_->terminalPath(), {}));
+    DisplaySimulator first;
+    QVERIFY(first.start());
+    openWindow({first.path(), sim_->path()});
+    pickEntry(child<PickList>("Combo1"), QStringLiteral("COM2"));
+    window_->MakeConnect();
+    QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
+    const QString group = QFileInfo(sim_->terminalPath()).group();
+    QVERIFY(!group.isEmpty());
+
+    BoxWatcher watcher({QMessageBox::Yes});
+    run(op);
+    QCOMPARE(boxes(watcher),
+             before + QStringList{QStringLiteral("error: Access to the selected port is denied.\n"
+                                                 "The device %1 belongs to the group \"%2\": add "
+                                                 "your user to that group and log in again.")
+                                      .arg(sim_->path(), group)});
+    expectReceived({});
+    QVERIFY(window_->is_connected);
+    QCOMPARE(window_->comm_active, 0);
+}
+
+void DisplayOperationsTest::closingDuringAWaitEndsTheProgram() {
+    DisplayFaults silent;
+    silent.silent = true;
+    sim_->setFaults(silent);
+    bool operationReturned = false;
+    // As in the program: the window runs under the application's event loop, which ends when
+    // the last window closes. Here the window closes in the middle of a wait.
+    QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(100, this, [&] { window_->close(); });
+        run(Op::Test);
+        operationReturned = true;
+    });
+    BoxWatcher watcher;
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(operationReturned);
+    QCOMPARE(boxes(watcher), QStringList{});
+    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(portIsFree());
+}
+
+LUMORA_TEST_MAIN(DisplayOperationsTest)
+#include "tst_display_operations.moc"
