@@ -8,7 +8,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 cmake --install "$build_dir" --prefix "$scratch/usr" > /dev/null
 share=$scratch/usr/share
-for file in "$scratch/usr/bin/lumora" \
+for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
             "$share/applications/lumora.desktop" \
             "$share/metainfo/io.github.lumora.Lumora.metainfo.xml" \
             "$share/icons/hicolor/scalable/apps/lumora.svg" \
@@ -22,8 +22,10 @@ appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" > /dev/null
 deb=$(ls "$scratch"/package/lumora_*.deb)
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' \
-    || { echo "package does not depend on Qt's widgets library"; exit 1; }
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libqt6widgets6 libqt6serialport6; do
+    echo "$depends" | grep -q "$library" || { echo "package does not depend on $library"; exit 1; }
+done
 dpkg-deb --contents "$deb" | grep -q './usr/share/applications/lumora.desktop' \
     || { echo "package lacks the desktop entry"; exit 1; }
 echo "installed files validate; $(basename "$deb") builds"
