@@ -544,24 +544,35 @@ void DisplayOperationsTest::secondCommandDuringAWaitIsRefused() {
 
 void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
     connectToDisplay();
-    setTick(kFastTickMs);
+    // Ticks slow enough that the reply surely comes before the time-out, even on a busy machine.
+    constexpr int kTickMs = 200;
+    setTick(kTickMs);
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
     DisplayFaults late;
-    late.replyDelayMs = 50;
+    late.replyDelayMs = kTickMs / 2;
     sim_->setFaults(late);
 
-    // The About box opens during the wait and stays open well past the time-out; the reply
-    // comes meanwhile but is too late all the same.
-    QTimer::singleShot(10, this, [&] {
-        QTimer::singleShot(20 * kFastTickMs, this, [] {
+    // Once the frame is out, the About box opens and stays open well past the time-out; the
+    // reply comes meanwhile but is too late all the same.
+    QTimer waitStarted;
+    waitStarted.setInterval(1);
+    connect(&waitStarted, &QTimer::timeout, this, [&] {
+        if (window_->comm_active != 1)
+            return;
+        waitStarted.stop();
+        QTimer::singleShot(6 * kTickMs, this, [] {
             if (QWidget* about = QApplication::activeModalWidget())
                 about->close();
         });
         child<QAction>("mnuAbout")->trigger();
     });
+    waitStarted.start();
     BoxWatcher watcher({QMessageBox::Yes});
     run(Op::Download);
     QCOMPARE(boxes(watcher), (QStringList{kAskOverwrite, kNotResponding, kNotSent}));
+    QCOMPARE(sim_->received(), QByteArray("W\x01\x03"
+                                          "abc&",
+                                          7));
     QCOMPARE(window_->comm_active, 0);
     QVERIFY(portIsFree());
 }
