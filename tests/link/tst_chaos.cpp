@@ -48,6 +48,7 @@ const QString kRead = QStringLiteral("Message is read successfully!");
 const QString kReadDeleted =
     QStringLiteral("Message is read successfully!\nIt is marked as Deleted!");
 const QString kConnected = QStringLiteral("The display is connected!");
+const QString kBusy = QStringLiteral("A previous command is in progress. Please wait!");
 
 // Characters of a message: Latin, Cyrillic, the caret and grave accent of the codes, digits.
 const QString kAlphabet = QStringLiteral(
@@ -275,7 +276,24 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
         const bool simWasUp = sim_->isUp();
 
         BoxWatcher watcher({QMessageBox::Yes, QMessageBox::Yes});
+        // Now and then the user presses another command while this one waits for the display.
+        // The press belongs to this command alone: its timer goes with it.
+        bool pressedDuringWait = false;
+        QTimer press;
+        press.setSingleShot(true);
+        auto* other = child<QPushButton>(kButtons[rng_.bounded(int(kButtons.size()))]);
+        connect(&press, &QTimer::timeout, this, [this, other, &pressedDuringWait] {
+            if (window_->comm_active == 1 && other->isEnabled()) {
+                pressedDuringWait = true;
+                QTest::mouseClick(other, Qt::LeftButton);
+            }
+        });
+        if (rng_.bounded(6) == 0)
+            press.start(rng_.bounded(2 * kTickMs));
         QTest::mouseClick(child<QPushButton>(kButtons[int(op)]), Qt::LeftButton);
+        if (pressedDuringWait)
+            QVERIFY2(watcher.texts().contains(kBusy),
+                     qPrintable(watcher.texts().join(QStringLiteral(" | "))));
         checkAfter(op, fault, simWasUp, watcher);
         if (QTest::currentTestFailed() || !failure_.isEmpty()) {
             qWarning("operation %d of seed %u: %s with the display %s, boxes: %s", i, seed,
@@ -324,7 +342,7 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
     QStringList outcomes;
     for (const SeenBox& box : watcher.seen()) {
         QCOMPARE(box.title, kTitle);
-        if (box.icon != QMessageBox::Question)
+        if (box.icon != QMessageBox::Question && box.text != kBusy)
             outcomes.append(box.text);
     }
     QVERIFY2(outcomes.size() <= 2, qPrintable(outcomes.join(QStringLiteral(" | "))));
