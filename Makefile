@@ -5,7 +5,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SOAK_OPERATIONS ?= 5000
 SOAK_SEED ?=
-FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file
+FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply
 JOBS ?= $(shell nproc)
 
 # The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    if (read.status != lumora::ReadStatus::Message || read.text != firstLineOf(bytes))
+    if (read.status != lumora::ReadStatus::Message || read.text.size() > kFieldLimit ||
+        read.text != firstLineOf(bytes))
         std::abort();
 
     if (!lumora::WriteFile(path, read.text))

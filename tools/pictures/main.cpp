@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
+#include "display_simulator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,17 @@ bool renderIcons(const QString& folder) {
 }
 
 bool renderScreenshots(const QString& folder) {
+    // The simulated display stands in for a real one, so the port list shows a port and the
+    // window can show itself connected.
+    lumora::DisplaySimulator display;
+    if (!display.start()) {
+        std::fprintf(stderr, "cannot start the simulated display: %s\n",
+                     qPrintable(display.errorString()));
+        return false;
+    }
+    qputenv("LUMORA_PORTS", display.path().toLocal8Bit());
     lumora::Main_Form1 window;
+    window.MakeConnect();
     window.show();
     window.findChild<QLineEdit*>(QStringLiteral("txt_field"))
         ->setText(QStringLiteral("^A `Ahh:mm^D Good morning!^02^L`1 `G-xx,x`2 C^03"));
