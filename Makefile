@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_OPERATIONS ?= 5000
+SOAK_SEED ?=
 FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply
 JOBS ?= $(shell nproc)
 
@@ -13,7 +15,7 @@ DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev lib
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan bench fuzz package screenshot clean
+.PHONY: deps build run test test-normal test-asan bench soak fuzz package screenshot clean
 
 deps:
 	@missing=""; \
@@ -45,6 +47,13 @@ test-asan: deps
 # Figures for the display link against the simulated display; nothing passes or fails.
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
+
+# A long random run of display commands against a misbehaving simulated display; prints how
+# many commands and faults it survived, and the seed that replays it (SOAK_SEED=n). The test
+# library's own limit of five minutes a test does not apply to it.
+soak: build
+	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 LUMORA_CHAOS_OPERATIONS=$(SOAK_OPERATIONS) \
+		$(if $(SOAK_SEED),LUMORA_CHAOS_SEED=$(SOAK_SEED)) ./$(BUILD_DIR)/tests/tst_chaos
 
 # Each fuzz target for FUZZ_SECONDS (60 by default) under libFuzzer, built with clang.
 fuzz:
