@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 #include "editor/common_dialog.h"
 #include "support/box_watcher.h"
+#include "support/file_bytes.h"
 #include "support/ordinary_user.h"
 #include "support/test_main.h"
 
@@ -16,19 +17,6 @@
 using namespace lumora;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // What a file dialog showed when it was answered.
 struct SeenDialog {

@@ -1,4 +1,5 @@
 #include "editor/message_file.h"
+#include "support/file_bytes.h"
 #include "support/ordinary_user.h"
 
 #include <QDir>
@@ -12,19 +13,6 @@ using namespace lumora;
 namespace {
 
 constexpr qsizetype kFieldLimit = 250;
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Bytes this process has read from files so far.
 qint64 bytesReadByProcess() {
