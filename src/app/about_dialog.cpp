@@ -1,9 +1,9 @@
 #include "app/about_dialog.h"
 
-#include "app/artwork.h"
-#include "app/design_font.h"
-#include "app/line_shape.h"
-#include "app/twips.h"
+#include "widgets/artwork.h"
+#include "widgets/design_font.h"
+#include "widgets/line_shape.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

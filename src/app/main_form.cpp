@@ -1,9 +1,9 @@
 #include "app/main_form.h"
 
 #include "app/about_dialog.h"
-#include "app/line_shape.h"
-#include "app/message_box.h"
-#include "app/pick_list.h"
+#include "widgets/line_shape.h"
+#include "widgets/message_box.h"
+#include "widgets/pick_list.h"
 #include "compose/command_language.h"
 #include "compose/composer_panel.h"
 #include "compose/preset_chooser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command_pair.h"
+#include "widgets/command_pair.h"
 
 #include <QMainWindow>
 #include <QPointer>

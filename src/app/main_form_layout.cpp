@@ -1,10 +1,10 @@
 // The main window's controls, placed where the window was drawn up (in twips).
-#include "app/artwork.h"
-#include "app/design_font.h"
-#include "app/line_shape.h"
+#include "widgets/artwork.h"
+#include "widgets/design_font.h"
+#include "widgets/line_shape.h"
 #include "app/main_form.h"
-#include "app/pick_list.h"
-#include "app/twips.h"
+#include "widgets/pick_list.h"
+#include "widgets/twips.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>

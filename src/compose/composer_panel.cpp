@@ -1,7 +1,7 @@
 #include "compose/composer_panel.h"
 
-#include "app/message_box.h"
-#include "app/pick_list.h"
+#include "widgets/message_box.h"
+#include "widgets/pick_list.h"
 #include "compose/command_language.h"
 #include "compose/panel_rules.h"
 

@@ -1,8 +1,8 @@
 #include "compose/preset_chooser.h"
 
-#include "app/design_font.h"
-#include "app/pick_list.h"
-#include "app/twips.h"
+#include "widgets/design_font.h"
+#include "widgets/pick_list.h"
+#include "widgets/twips.h"
 #include "compose/presets.h"
 
 #include <QPushButton>

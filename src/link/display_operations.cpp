@@ -1,6 +1,6 @@
 #include "link/display_operations.h"
 
-#include "app/pick_list.h"
+#include "widgets/pick_list.h"
 #include "link/display_link.h"
 
 #include <QFileInfo>

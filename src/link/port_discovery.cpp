@@ -1,7 +1,7 @@
 #include "link/port_discovery.h"
 
-#include "app/message_box.h"
-#include "app/pick_list.h"
+#include "widgets/message_box.h"
+#include "widgets/pick_list.h"
 #include "link/ms_comm.h"
 
 namespace lumora {

@@ -1,6 +1,6 @@
-#include "app/line_shape.h"
+#include "widgets/line_shape.h"
 #include "app/main_form.h"
-#include "app/pick_list.h"
+#include "widgets/pick_list.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
 

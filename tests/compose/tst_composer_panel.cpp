@@ -1,5 +1,5 @@
 #include "app/main_form.h"
-#include "app/pick_list.h"
+#include "widgets/pick_list.h"
 #include "compose/panel_rules.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"

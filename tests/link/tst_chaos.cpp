@@ -1,5 +1,5 @@
 #include "app/main_form.h"
-#include "app/pick_list.h"
+#include "widgets/pick_list.h"
 #include "compose/code_page.h"
 #include "display_simulator.h"
 #include "link/ms_comm.h"

@@ -1,9 +1,9 @@
 // Renders the program's pictures to files: the icon at the sizes the desktop asks for, and
 // the screenshots the README shows. The windows are drawn by the program itself, offscreen,
 // so the pictures always show the program as it is.
-#include "app/artwork.h"
+#include "widgets/artwork.h"
 #include "app/main_form.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "display_simulator.h"
 
 #include <QApplication>
