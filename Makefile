@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up and everyday commands. Each first installs the Debian packages it needs.
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan

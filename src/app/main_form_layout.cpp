@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, placed where the window was drawn up (in twips).
 #include "widgets/artwork.h"
 #include "widgets/design_font.h"

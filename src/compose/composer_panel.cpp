@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/composer_panel.h"
 
 #include "widgets/message_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/preset_chooser.h"
 
 #include "widgets/design_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/display_operations.h"
 
 #include "widgets/pick_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_dialog.h"
 #include "app/main_form.h"
 #include "compose/preset_chooser.h"

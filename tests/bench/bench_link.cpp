@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the display link on this machine, against the simulated display on
 // pseudo-terminals: one line per figure. Nothing here passes or fails.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and checks the desktop files there as a desktop
 # would read them; then builds the Debian package and checks what it holds and needs.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
 #include "editor/common_dialog.h"
 #include "support/box_watcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes from a message file or the serial line decode to text that encodes back to the
 // same bytes: one character per byte, nothing lost either way.
 #include "compose/code_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever comes back over the serial line, the reply is judged as the display means it: only a
 // lone "O" is a yes, and a read reply splits into its status and the text without losing or
 // inventing a byte. Any text the field can hold goes out as a frame the display can check.

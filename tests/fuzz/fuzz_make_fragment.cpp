@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the panel's selections and the custom text, the fragment is the effect code, the
 // content and then the wait suffix, and the custom text arrives in it unchanged.
 #include "compose/command_language.h"

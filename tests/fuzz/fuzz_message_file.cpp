@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a message file holds, opening it gives the first line, at most a full field of it,
 // and saving that text and opening it again gives the same text.
 #include "compose/code_page.h"

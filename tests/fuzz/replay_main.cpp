@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over every file of its corpus, without the fuzzing engine: the inputs
 // that once found a fault keep being tried in every test run.
 #include <QDir>

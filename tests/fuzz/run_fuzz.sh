@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a while and prints how many inputs it tried and whether it crashed.
 # usage: run_fuzz.sh BUILD_DIR SECONDS TARGET...
 set -u

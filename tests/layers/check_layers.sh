@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an #include "..." runs against the layers of src/:
 #   app/            the main window on top: may include anything
 #   window code     the window files of compose/, editor/ and link/ (the sources of the

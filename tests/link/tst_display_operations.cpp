@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
 #include "widgets/pick_list.h"
 #include "display_simulator.h"

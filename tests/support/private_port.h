@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Gives this test process a serial port of its own, a fresh pseudo-terminal, as COM1 unless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-display-sim: plays the LED display on a pseudo-terminal (or a serial device), so
 // Lumora can be tried and tested without the hardware.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's pictures to files: the icon at the sizes the desktop asks for, and
 // the screenshots the README shows. The windows are drawn by the program itself, offscreen,
 // so the pictures always show the program as it is.
