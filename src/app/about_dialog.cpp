@@ -73,8 +73,8 @@ void frmAbout::load() {
     setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
     lblVersion->setText(QStringLiteral("Version 1.0"));
     lblTitle->setText(kApplicationTitle);
-    lblDescription->setText(
-        QStringLiteral("Simple tool for entering text messages on\nDot matrix LED running display"));
+    lblDescription->setText(QStringLiteral(
+        "Simple tool for entering text messages on\nDot matrix LED running display"));
     lblDisclaimer->setText(QStringLiteral("Made by the Lumora developers.\n"
                                           "Free to use and to pass on.\n"
                                           "It comes with no warranty of any kind."));

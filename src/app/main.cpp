@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/artwork.h"
 #include "app/main_form.h"
+#include "widgets/artwork.h"
 
 #include <QApplication>
 

@@ -2,9 +2,6 @@
 #include "app/main_form.h"
 
 #include "app/about_dialog.h"
-#include "widgets/line_shape.h"
-#include "widgets/message_box.h"
-#include "widgets/pick_list.h"
 #include "compose/command_language.h"
 #include "compose/composer_panel.h"
 #include "compose/preset_chooser.h"
@@ -14,6 +11,9 @@
 #include "link/display_operations.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "widgets/line_shape.h"
+#include "widgets/message_box.h"
+#include "widgets/pick_list.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -46,13 +46,16 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
 
 Main_Form1::~Main_Form1() = default;
 
-qint16 Main_Form1::undo_count() const { return editor_->history().undo_count(); }
+qint16 Main_Form1::undo_count() const {
+    return editor_->history().undo_count();
+}
 
 void Main_Form1::buildEditorAndComposer() {
     composer_ = new ComposerPanel({Combo5, Combo3, txt_custom, lbl_custrem, txt_field}, this);
-    editor_ = new MessageEditor({txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_,
-                                 mnuCut, mnuCopy, mnuPaste, mnuSelectAll},
-                                [this] { composer_->UpdateCustomLimit(); }, this);
+    editor_ = new MessageEditor(
+        {txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_, mnuCut, mnuCopy,
+         mnuPaste, mnuSelectAll},
+        [this] { composer_->UpdateCustomLimit(); }, this);
 }
 
 void Main_Form1::buildDisplayLink() {
@@ -170,25 +173,39 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Main_Form1::cmd_test_Click() { operations_->connectTest(); }
+void Main_Form1::cmd_test_Click() {
+    operations_->connectTest();
+}
 
-void Main_Form1::cmd_back2Normal_Click() { operations_->disconnect(); }
+void Main_Form1::cmd_back2Normal_Click() {
+    operations_->disconnect();
+}
 
-void Main_Form1::cmd_Read_Click() { operations_->upload(); }
+void Main_Form1::cmd_Read_Click() {
+    operations_->upload();
+}
 
-void Main_Form1::cmd_Write_Click() { operations_->download(); }
+void Main_Form1::cmd_Write_Click() {
+    operations_->download();
+}
 
-void Main_Form1::cmd_Delete_Click() { operations_->deleteMessage(); }
+void Main_Form1::cmd_Delete_Click() {
+    operations_->deleteMessage();
+}
 
-void Main_Form1::Timer1_Timer() { link_->tick(); }
+void Main_Form1::Timer1_Timer() {
+    link_->tick();
+}
 
 void Main_Form1::cmd_Add_Click() {
-    const QString fragment =
-        MakeFragment(Combo5->itemValue(), Combo3->itemValue(), Combo4->itemValue(), txt_custom->text());
+    const QString fragment = MakeFragment(Combo5->itemValue(), Combo3->itemValue(),
+                                          Combo4->itemValue(), txt_custom->text());
     txt_field->setText(txt_field->text() + fragment);
 }
 
-void Main_Form1::cmd_AddSpace_Click() { txt_field->setText(txt_field->text() + QLatin1Char(' ')); }
+void Main_Form1::cmd_AddSpace_Click() {
+    txt_field->setText(txt_field->text() + QLatin1Char(' '));
+}
 
 void Main_Form1::cmd_Built_Click() {
     if (!presetChooser_) {

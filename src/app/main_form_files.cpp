@@ -2,9 +2,9 @@
 // The file commands of the main window: Open and Save As.
 #include "app/main_form.h"
 
-#include "widgets/message_box.h"
 #include "editor/common_dialog.h"
 #include "editor/message_file.h"
+#include "widgets/message_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

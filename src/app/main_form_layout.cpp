@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, placed where the window was drawn up (in twips).
+#include "app/main_form.h"
 #include "widgets/artwork.h"
 #include "widgets/design_font.h"
 #include "widgets/line_shape.h"
-#include "app/main_form.h"
 #include "widgets/pick_list.h"
 #include "widgets/twips.h"
 

@@ -57,9 +57,13 @@ QString contentFragment(int content, int wait, const QString& custom) {
 
 } // namespace
 
-std::span<const Effect> effects() { return kEffects; }
+std::span<const Effect> effects() {
+    return kEffects;
+}
 
-std::span<const ContentKind> contentKinds() { return kContentKinds; }
+std::span<const ContentKind> contentKinds() {
+    return kContentKinds;
+}
 
 QString waitSuffix(int wait) {
     if (wait < 1 || wait > kMaxWait)

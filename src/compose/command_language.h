@@ -18,9 +18,9 @@ struct Effect {
 struct ContentKind {
     int value;
     const char* entryText;
-    const char* plainForm;   // written with a wait of 0
-    const char* firstPart;   // written with a wait of 1..99 ...
-    const char* secondPart;  // ... immediately followed by this; empty for one-form kinds
+    const char* plainForm;  // written with a wait of 0
+    const char* firstPart;  // written with a wait of 1..99 ...
+    const char* secondPart; // ... immediately followed by this; empty for one-form kinds
 };
 
 inline constexpr int kRunningEffect = 1;

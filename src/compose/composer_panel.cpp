@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/composer_panel.h"
 
-#include "widgets/message_box.h"
-#include "widgets/pick_list.h"
 #include "compose/command_language.h"
 #include "compose/panel_rules.h"
+#include "widgets/message_box.h"
+#include "widgets/pick_list.h"
 
 #include <QLabel>
 #include <QLineEdit>

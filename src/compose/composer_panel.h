@@ -17,10 +17,10 @@ class ComposerPanel : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        PickList* effectList;   // Combo5
-        PickList* contentList;  // Combo3
-        QLineEdit* customText;  // txt_custom
-        QLabel* customCount;    // lbl_custrem
+        PickList* effectList;  // Combo5
+        PickList* contentList; // Combo3
+        QLineEdit* customText; // txt_custom
+        QLabel* customCount;   // lbl_custrem
         QLineEdit* messageField;
     };
 

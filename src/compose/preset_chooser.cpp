@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/preset_chooser.h"
 
+#include "compose/presets.h"
 #include "widgets/design_font.h"
 #include "widgets/pick_list.h"
 #include "widgets/twips.h"
-#include "compose/presets.h"
 
 #include <QPushButton>
 

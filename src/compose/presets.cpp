@@ -28,6 +28,8 @@ constexpr std::array<const char*, 10> kPresets{
 
 } // namespace
 
-std::span<const char* const> presetMessages() { return kPresets; }
+std::span<const char* const> presetMessages() {
+    return kPresets;
+}
 
 } // namespace lumora

@@ -35,7 +35,9 @@ MessageEditor::MessageEditor(const Controls& controls, std::function<void()> roo
     c_.customText->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-int MessageEditor::roomLeft() const { return c_.field->maxLength() - int(c_.field->text().size()); }
+int MessageEditor::roomLeft() const {
+    return c_.field->maxLength() - int(c_.field->text().size());
+}
 
 void MessageEditor::fieldChanged() {
     if (history_.recordChange(c_.field->text()))
@@ -44,7 +46,8 @@ void MessageEditor::fieldChanged() {
     c_.count->setText(QString::number(room));
     roomChanged_();
     QPalette palette = c_.count->palette();
-    palette.setColor(QPalette::WindowText, room < kWarningRoom ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    palette.setColor(QPalette::WindowText,
+                     room < kWarningRoom ? QColor(255, 0, 0) : QColor(0, 0, 0));
     c_.count->setPalette(palette);
     c_.clearAll.setEnabled(!c_.field->text().isEmpty());
     c_.field->setFocus();
@@ -83,16 +86,21 @@ void MessageEditor::paste() {
     c_.field->insert(firstLine(QApplication::clipboard()->text()));
 }
 
-void MessageEditor::selectAll() { c_.field->selectAll(); }
+void MessageEditor::selectAll() {
+    c_.field->selectAll();
+}
 
 bool MessageEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const std::pair<QKeySequence::StandardKey, QAction*> commands[] = {
-        {QKeySequence::Undo, c_.undo.menuItem}, {QKeySequence::Redo, nullptr},
-        {QKeySequence::Cut, c_.cut},            {QKeySequence::Copy, c_.copy},
-        {QKeySequence::Paste, c_.paste},        {QKeySequence::SelectAll, c_.selectAll},
+        {QKeySequence::Undo, c_.undo.menuItem},
+        {QKeySequence::Redo, nullptr},
+        {QKeySequence::Cut, c_.cut},
+        {QKeySequence::Copy, c_.copy},
+        {QKeySequence::Paste, c_.paste},
+        {QKeySequence::SelectAll, c_.selectAll},
     };
     for (const auto& [standardKey, command] : commands) {
         if (!key->matches(standardKey))

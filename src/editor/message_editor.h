@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "widgets/command_pair.h"
 #include "editor/undo_history.h"
+#include "widgets/command_pair.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/display_operations.h"
 
-#include "widgets/pick_list.h"
 #include "link/display_link.h"
+#include "widgets/pick_list.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

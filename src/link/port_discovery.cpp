@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_discovery.h"
 
+#include "link/ms_comm.h"
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"
-#include "link/ms_comm.h"
 
 namespace lumora {
 namespace {

@@ -65,7 +65,8 @@ void paintDots(QPainter& painter, const QRectF& area, const QString& text, QColo
     painter.setPen(Qt::NoPen);
     for (int x = 0; x < visible; ++x) {
         const int glyphColumn = x - start;
-        const quint8 bits = glyphColumn >= 0 && glyphColumn < columns.size() ? columns[glyphColumn] : 0;
+        const quint8 bits =
+            glyphColumn >= 0 && glyphColumn < columns.size() ? columns[glyphColumn] : 0;
         for (int y = 0; y < rows; ++y) {
             const bool on = y >= 1 && y <= 7 && (bits & (1 << (y - 1)));
             painter.setBrush(on ? lit : unlit);

@@ -10,15 +10,21 @@ PickList::PickList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &PickList::picked);
 }
 
-void PickList::addEntry(const QString& text, int itemValue) { addItem(text, itemValue); }
+void PickList::addEntry(const QString& text, int itemValue) {
+    addItem(text, itemValue);
+}
 
 void PickList::insertEntry(int position, const QString& text, int itemValue) {
     insertItem(position, text, itemValue);
 }
 
-void PickList::setItemValue(int position, int itemValue) { setItemData(position, itemValue); }
+void PickList::setItemValue(int position, int itemValue) {
+    setItemData(position, itemValue);
+}
 
-int PickList::itemValue() const { return hasSelection() ? currentData().toInt() : 0; }
+int PickList::itemValue() const {
+    return hasSelection() ? currentData().toInt() : 0;
+}
 
 void PickList::select(int position) {
     setCurrentIndex(position);

@@ -7,12 +7,16 @@
 // The window layout is drawn up in twips; Qt places widgets in logical pixels, 15 twips each.
 namespace lumora {
 
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value) {
+    return value / 15;
+}
 
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-constexpr QPoint twipsPoint(int x, int y) { return QPoint(twips(x), twips(y)); }
+constexpr QPoint twipsPoint(int x, int y) {
+    return QPoint(twips(x), twips(y));
+}
 
 } // namespace lumora

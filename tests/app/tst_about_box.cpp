@@ -41,11 +41,13 @@ void AboutBoxTest::showsTheProgramAndWhatItIsFor() {
 }
 
 void AboutBoxTest::closes_data() {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::newRow("enter") << "enter";
     QTest::newRow("escape") << "escape";
     QTest::newRow("ok") << "ok";
     QTest::newRow("close box") << "close";
+    // clang-format on
 }
 
 void AboutBoxTest::closes() {

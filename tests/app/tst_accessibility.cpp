@@ -65,10 +65,12 @@ std::unique_ptr<QWidget> makeWindow(const QString& which) {
 } // namespace
 
 void AccessibilityTest::everyFocusableControlHasAName_data() {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::newRow("main window") << "main";
     QTest::newRow("about box") << "about";
     QTest::newRow("preset chooser") << "chooser";
+    // clang-format on
 }
 
 void AccessibilityTest::everyFocusableControlHasAName() {
@@ -86,6 +88,7 @@ void AccessibilityTest::everyFocusableControlHasAName() {
 }
 
 void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels_data() {
+    // clang-format off
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
@@ -110,6 +113,7 @@ void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels_data() {
     QTest::newRow("custom text") << "txt_custom"
                                  << "Custom text"
                                  << "";
+    // clang-format on
 }
 
 void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels() {

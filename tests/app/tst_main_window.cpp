@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/line_shape.h"
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
+#include "widgets/line_shape.h"
+#include "widgets/pick_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -72,6 +72,7 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::controlsStandWhereTheWindowWasDrawn_data() {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twipsGeometry");
@@ -111,6 +112,7 @@ void MainWindowTest::controlsStandWhereTheWindowWasDrawn_data() {
     row("cmd_Clear", "Clear All", {5760, 1680, 1335, 375}, "Clear all message field");
     row("cmd_Undo", "Undo", {5760, 2520, 1335, 375});
     row("cmd_Built", "Preset Messages", {120, 1680, 1455, 375}, "Load 1 of 10 predefined messages");
+    // clang-format on
 }
 
 void MainWindowTest::controlsStandWhereTheWindowWasDrawn() {
@@ -139,11 +141,11 @@ void MainWindowTest::slotCaptionIsNeverCut() {
 }
 
 void MainWindowTest::tabOrderFollowsTheLayout() {
-    const QStringList expected{"Combo1",     "cmd_test",  "cmd_back2Normal", "Combo2",
-                               "cmd_Read",   "cmd_Write", "cmd_Delete",      "txt_field",
-                               "Combo5",     "Combo3",    "txt_custom",      "Combo4",
-                               "cmd_Add",    "cmd_AddSpace", "cmd_Clear",    "cmd_Undo",
-                               "cmd_Built",  "cmd_Open",  "cmd_SaveAs"};
+    const QStringList expected{"Combo1",    "cmd_test",     "cmd_back2Normal", "Combo2",
+                               "cmd_Read",  "cmd_Write",    "cmd_Delete",      "txt_field",
+                               "Combo5",    "Combo3",       "txt_custom",      "Combo4",
+                               "cmd_Add",   "cmd_AddSpace", "cmd_Clear",       "cmd_Undo",
+                               "cmd_Built", "cmd_Open",     "cmd_SaveAs"};
     QStringList order;
     QWidget* widget = child(window_.get(), "Combo1");
     do {
@@ -156,6 +158,7 @@ void MainWindowTest::tabOrderFollowsTheLayout() {
 }
 
 void MainWindowTest::menusCarryTheirCaptionsAndShortcuts_data() {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
@@ -175,6 +178,7 @@ void MainWindowTest::menusCarryTheirCaptionsAndShortcuts_data() {
     row("mnuDownload", "Down&load to Display", QKeySequence(Qt::CTRL | Qt::Key_L));
     row("mnuDelete", "&Delete");
     row("mnuAbout", "&About Lumora");
+    // clang-format on
 }
 
 void MainWindowTest::menusCarryTheirCaptionsAndShortcuts() {
@@ -196,8 +200,8 @@ void MainWindowTest::startsDisconnectedWithEmptyField() {
     QVERIFY(child(w, "Line_conn")->isHidden());
     for (const char* name : {"Line_disc1", "Line_disc2", "Line_disc3", "Line_disc4"})
         QVERIFY2(child(w, name)->isVisible(), name);
-    for (const char* name : {"cmd_back2Normal", "cmd_Read", "cmd_Write", "cmd_Delete", "cmd_Undo",
-                             "cmd_Clear"})
+    for (const char* name :
+         {"cmd_back2Normal", "cmd_Read", "cmd_Write", "cmd_Delete", "cmd_Undo", "cmd_Clear"})
         QVERIFY2(!child(w, name)->isEnabled(), name);
     for (const char* name : {"mnuUpload", "mnuDownload", "mnuDelete", "mnuUndo", "mnuClearAll"})
         QVERIFY2(!child<QAction>(w, name)->isEnabled(), name);
@@ -296,10 +300,12 @@ void MainWindowTest::closingWhileDisconnectedAsksNothing() {
 }
 
 void MainWindowTest::closingWhileConnectedAsks_data() {
+    // clang-format off
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("exiting");
     QTest::newRow("no leaves the display alone") << QMessageBox::No << false;
     QTest::newRow("yes disconnects first") << QMessageBox::Yes << true;
+    // clang-format on
 }
 
 void MainWindowTest::closingWhileConnectedAsks() {

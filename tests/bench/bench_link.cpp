@@ -3,10 +3,10 @@
 // pseudo-terminals: one line per figure. Nothing here passes or fails.
 
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "widgets/pick_list.h"
 
 #include <QAbstractButton>
 #include <QApplication>

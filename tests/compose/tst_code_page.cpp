@@ -25,7 +25,7 @@ void CodePageTest::everyByteValueRoundTrips() {
 void CodePageTest::cyrillicIsOneBytePerLetter() {
     const QString text = QStringLiteral("Привет, Ёё №1");
     const QByteArray bytes = encodeMessage(text);
-    QCOMPARE(bytes, QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xB8 \xB9" "1"));
+    QCOMPARE(bytes, QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xB8 \xB9\x31"));
     QCOMPARE(decodeMessage(bytes), text);
 }
 

@@ -14,6 +14,7 @@ private slots:
 };
 
 void CommandLanguageTest::fragment_data() {
+    // clang-format off
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("content");
     QTest::addColumn<int>("wait");
@@ -51,6 +52,7 @@ void CommandLanguageTest::fragment_data() {
     // The custom text is taken as it stands, codes and all, whatever the wait.
     QTest::newRow("custom with codes") << 1 << 15 << 20 << "a^b`c ^" << "^A a^b`c ^^20";
     QTest::newRow("custom ignored for other kinds") << 1 << 12 << 0 << "xyz" << "^A `Dddd";
+    // clang-format on
 }
 
 void CommandLanguageTest::fragment() {

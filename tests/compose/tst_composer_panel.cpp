@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "compose/panel_rules.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
+#include "widgets/pick_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +48,12 @@ void ComposerPanelTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void ComposerPanelTest::cleanup() { window_.reset(); }
+void ComposerPanelTest::cleanup() {
+    window_.reset();
+}
 
 void ComposerPanelTest::limitFollowsEffectAndRoom_data() {
+    // clang-format off
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("limit");
@@ -64,6 +67,7 @@ void ComposerPanelTest::limitFollowsEffectAndRoom_data() {
     QTest::newRow("static, room 2") << 5 << 2 << 0;
     QTest::newRow("clear all, room 0") << 6 << 0 << 0;
     QTest::newRow("running, a larger field") << 1 << 300 << 250;
+    // clang-format on
 }
 
 void ComposerPanelTest::limitFollowsEffectAndRoom() {
@@ -74,6 +78,7 @@ void ComposerPanelTest::limitFollowsEffectAndRoom() {
 }
 
 void ComposerPanelTest::customKindShowsTheBoxWithItsLimit_data() {
+    // clang-format off
     QTest::addColumn<QString>("effect");
     QTest::addColumn<int>("fieldLength");
     QTest::addColumn<QString>("count");
@@ -86,6 +91,7 @@ void ComposerPanelTest::customKindShowsTheBoxWithItsLimit_data() {
     QTest::newRow("move up, 240") << "Move up" << 240 << "7" << true;
     QTest::newRow("running, 247") << "Running" << 247 << "0" << false;
     QTest::newRow("static, 250") << "Static" << 250 << "0" << false;
+    // clang-format on
 }
 
 void ComposerPanelTest::customKindShowsTheBoxWithItsLimit() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "compose/preset_chooser.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
+#include "widgets/pick_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,9 +51,12 @@ void PresetChooserTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void PresetChooserTest::cleanup() { window_.reset(); }
+void PresetChooserTest::cleanup() {
+    window_.reset();
+}
 
 void PresetChooserTest::okPutsThePresetIntoTheField_data() {
+    // clang-format off
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
@@ -88,6 +91,7 @@ void PresetChooserTest::okPutsThePresetIntoTheField_data() {
                           "   ^03"
                        << 140;
     QTest::newRow("10") << "10" << "^A  Zandor 2010:-))^02" << 22;
+    // clang-format on
 }
 
 void PresetChooserTest::okPutsThePresetIntoTheField() {
@@ -126,9 +130,11 @@ void PresetChooserTest::okReplacesTheFieldAsOneUndoStep() {
 }
 
 void PresetChooserTest::closingWithoutOkChangesNothing_data() {
+    // clang-format off
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("cancel") << false;
     QTest::newRow("close box") << true;
+    // clang-format on
 }
 
 void PresetChooserTest::closingWithoutOkChangesNothing() {

@@ -156,6 +156,7 @@ void FileCommandsTest::answerDialogWith(const QString& path) {
 }
 
 void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep_data() {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<QString>("loaded");
@@ -170,6 +171,7 @@ void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep_data() {
     QTest::newRow("a folder") << "folder.msg" << QByteArray() << "before" << true;
     QTest::newRow("no read permission")
         << "locked.msg" << QByteArray("secret\r\n") << "before" << true;
+    // clang-format on
 }
 
 void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep() {
@@ -247,6 +249,7 @@ void FileCommandsTest::saveAsWritesTheFieldAndCrLf() {
 }
 
 void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst_data() {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QByteArray>("after");
@@ -255,6 +258,7 @@ void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst_data() {
                               << QByteArray("old message\r\nline two");
     QTest::newRow("hidden file, no keeps")
         << ".old.msg" << QMessageBox::No << QByteArray("old message\r\nline two");
+    // clang-format on
 }
 
 void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst() {
@@ -277,6 +281,7 @@ void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst() {
 }
 
 void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo_data() {
+    // clang-format off
     QTest::addColumn<QString>("obstacle");
     // Root may write into any folder, but not past a full disk; and a read-only file stays
     // even for root.
@@ -284,6 +289,7 @@ void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo_data() {
     QTest::newRow("folder not writable") << "folder" << true;
     QTest::newRow("read-only file") << "file" << false;
     QTest::newRow("disk full") << "disk" << false;
+    // clang-format on
 }
 
 void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo() {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
+#include "widgets/pick_list.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -53,7 +53,9 @@ void MessageFieldTest::init() {
     QApplication::clipboard()->clear();
 }
 
-void MessageFieldTest::cleanup() { window_.reset(); }
+void MessageFieldTest::cleanup() {
+    window_.reset();
+}
 
 void MessageFieldTest::typeIntoField(const QString& text) {
     field()->setFocus();
@@ -61,6 +63,7 @@ void MessageFieldTest::typeIntoField(const QString& text) {
 }
 
 void MessageFieldTest::eachCommandIsOneUndoStep_data() {
+    // clang-format off
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("after");
     QTest::newRow("keystroke") << "key" << "xyz";
@@ -68,6 +71,7 @@ void MessageFieldTest::eachCommandIsOneUndoStep_data() {
     QTest::newRow("add space") << "space" << "xy ";
     QTest::newRow("clear all") << "clear" << "";
     QTest::newRow("preset") << "preset" << "^D`Ahh:mm:ss^01";
+    // clang-format on
 }
 
 void MessageFieldTest::eachCommandIsOneUndoStep() {
@@ -155,6 +159,7 @@ void MessageFieldTest::clearAllCanBeUndone() {
 }
 
 void MessageFieldTest::countWarnsWhenNearlyFull_data() {
+    // clang-format off
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QColor>("colour");
@@ -162,6 +167,7 @@ void MessageFieldTest::countWarnsWhenNearlyFull_data() {
     QTest::newRow("room 9") << 241 << "9" << QColor(255, 0, 0);
     QTest::newRow("full") << 250 << "0" << QColor(255, 0, 0);
     QTest::newRow("300 set by a command") << 300 << "0" << QColor(255, 0, 0);
+    // clang-format on
 }
 
 void MessageFieldTest::countWarnsWhenNearlyFull() {
@@ -220,9 +226,11 @@ void MessageFieldTest::pasteKeepsTheFirstLineOnly() {
 }
 
 void MessageFieldTest::copyOrCutWithNothingSelectedEmptiesTheClipboard_data() {
+    // clang-format off
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("copy") << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("cut") << QKeySequence(Qt::CTRL | Qt::Key_X);
+    // clang-format on
 }
 
 void MessageFieldTest::copyOrCutWithNothingSelectedEmptiesTheClipboard() {

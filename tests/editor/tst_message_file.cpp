@@ -58,6 +58,7 @@ void MessageFileTest::init() {
 }
 
 void MessageFileTest::writeThenReadGivesTheTextBack_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("onDisk");
     QTest::newRow("commas") << "^D`1 `G-xx,x`2 C, then" << QByteArray("^D`1 `G-xx,x`2 C, then\r\n");
@@ -70,6 +71,7 @@ void MessageFileTest::writeThenReadGivesTheTextBack_data() {
     QTest::newRow("empty") << "" << QByteArray("\r\n");
     QTest::newRow("250 characters") << QString(249, QLatin1Char('x')) + QStringLiteral("Я")
                                     << QByteArray(249, 'x') + "\xDF\r\n";
+    // clang-format on
 }
 
 void MessageFileTest::writeThenReadGivesTheTextBack() {
@@ -87,6 +89,7 @@ void MessageFileTest::writeThenReadGivesTheTextBack() {
 }
 
 void MessageFileTest::readTakesTheFirstLine_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<ReadStatus>("status");
     QTest::addColumn<QString>("text");
@@ -108,6 +111,7 @@ void MessageFileTest::readTakesTheFirstLine_data() {
     QTest::newRow("cyrillic") << QByteArray("\xC4\xE0!\r\n") << ReadStatus::Message
                               << QStringLiteral("Да!");
     QTest::newRow("empty file") << QByteArray() << ReadStatus::Empty << "";
+    // clang-format on
 }
 
 void MessageFileTest::readTakesTheFirstLine() {
@@ -142,11 +146,13 @@ void MessageFileTest::readOfAHugeFileStopsAtWhatTheFieldHolds() {
 }
 
 void MessageFileTest::readFailsWhenThereIsNothingToRead_data() {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QFile::Permissions>("permissions");
     QTest::newRow("no such file") << "missing.msg" << QFile::Permissions();
     QTest::newRow("no read permission") << "locked.msg" << QFile::Permissions(QFile::WriteOwner);
     QTest::newRow("a folder") << "folder.msg" << QFile::Permissions();
+    // clang-format on
 }
 
 void MessageFileTest::readFailsWhenThereIsNothingToRead() {
@@ -166,12 +172,14 @@ void MessageFileTest::readFailsWhenThereIsNothingToRead() {
 }
 
 void MessageFileTest::saveStartsInTheProgramFolderOnlyWhenItIsWritable_data() {
+    // clang-format off
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QFile::Permissions>("permissions");
     QTest::addColumn<bool>("startsThere");
     QTest::newRow("writable") << "open" << QFile::Permissions(0x7777) << true;
     QTest::newRow("read only") << "installed" << QFile::Permissions(0x5555) << false;
     QTest::newRow("missing") << "" << QFile::Permissions() << false;
+    // clang-format on
 }
 
 void MessageFileTest::saveStartsInTheProgramFolderOnlyWhenItIsWritable() {

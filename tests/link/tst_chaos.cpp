@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "compose/code_page.h"
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
+#include "widgets/pick_list.h"
 
 #include <QDir>
 #include <QFile>

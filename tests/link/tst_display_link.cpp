@@ -15,11 +15,13 @@ private slots:
 };
 
 void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry_data() {
+    // clang-format off
     QTest::addColumn<int>("length");
     QTest::addColumn<qint16>("outcome");
     QTest::addColumn<int>("bytesSent");
     QTest::newRow("250 goes out") << 250 << kOutcomeDone << 254;
     QTest::newRow("251 would wrap the length byte") << 251 << kOutcomeFailed << 0;
+    // clang-format on
 }
 
 void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "display_simulator.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
+#include "widgets/pick_list.h"
 
 #include <QFile>
 #include <QLabel>
@@ -256,6 +256,7 @@ bool DisplayOperationsTest::portIsFree() const {
 }
 
 void DisplayOperationsTest::operationsSendTheirFrameAndReport_data() {
+    // clang-format off
     QTest::addColumn<Op>("op");
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<QString>("slot");
@@ -288,6 +289,7 @@ void DisplayOperationsTest::operationsSendTheirFrameAndReport_data() {
     QTest::newRow("connect/test again while connected")
         << Op::Test << false << "1"
         << "" << QByteArray("T") << QStringList{kConnected} << true;
+    // clang-format on
 }
 
 void DisplayOperationsTest::operationsSendTheirFrameAndReport() {
@@ -318,6 +320,7 @@ void DisplayOperationsTest::operationsSendTheirFrameAndReport() {
 }
 
 void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus_data() {
+    // clang-format off
     QTest::addColumn<char>("status");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("text");
@@ -330,6 +333,7 @@ void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus_data() {
         << 'f' << QByteArray("x") << QStringLiteral("x") << kReadDeleted;
     QTest::newRow("a full slot of 250")
         << 'F' << QByteArray(250, 'z') << QString(250, QLatin1Char('z')) << kRead;
+    // clang-format on
 }
 
 void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus() {
@@ -354,6 +358,7 @@ void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus() {
 }
 
 void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone_data() {
+    // clang-format off
     QTest::addColumn<Op>("op");
     QTest::addColumn<Line>("line");
     QTest::addColumn<QByteArray>("sent");
@@ -405,6 +410,7 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone_data() 
     row("delete, held port", Op::Delete, Line::Held, "", {kAskDelete, kPortInUse});
     row("delete, line hangs up", Op::Delete, Line::HangsUp, del, {kAskDelete, kNotDeleted});
     row("delete, no port in the list", Op::Delete, Line::NoPort, "", {kAskDelete, kNotDeleted});
+    // clang-format on
 }
 
 void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
@@ -509,6 +515,7 @@ void DisplayOperationsTest::inUseEntryGoesAsAPortThatDoesNotExist() {
 }
 
 void DisplayOperationsTest::secondCommandDuringAWaitIsRefused_data() {
+    // clang-format off
     QTest::addColumn<Op>("second");
     QTest::addColumn<bool>("fromMenu");
     QTest::newRow("connect/test") << Op::Test << false;
@@ -516,6 +523,7 @@ void DisplayOperationsTest::secondCommandDuringAWaitIsRefused_data() {
     QTest::newRow("upload with Ctrl+U") << Op::Upload << true;
     QTest::newRow("download") << Op::Download << false;
     QTest::newRow("delete from the menu") << Op::Delete << true;
+    // clang-format on
 }
 
 void DisplayOperationsTest::secondCommandDuringAWaitIsRefused() {
@@ -579,11 +587,13 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
 }
 
 void DisplayOperationsTest::answeringNoSendsNothing_data() {
+    // clang-format off
     QTest::addColumn<Op>("op");
     QTest::addColumn<QString>("question");
     QTest::newRow("download") << Op::Download << kAskOverwrite;
     QTest::newRow("delete") << Op::Delete << kAskDelete;
     QTest::newRow("disconnect") << Op::Disconnect << kAskDisconnect;
+    // clang-format on
 }
 
 void DisplayOperationsTest::answeringNoSendsNothing() {
@@ -611,6 +621,7 @@ void DisplayOperationsTest::emptyFieldRefusesDownloadWithoutAsking() {
 }
 
 void DisplayOperationsTest::closingWhileConnected_data() {
+    // clang-format off
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<Line>("line");
     QTest::addColumn<QByteArray>("sent");
@@ -622,6 +633,7 @@ void DisplayOperationsTest::closingWhileConnected_data() {
     QTest::newRow("yes with the port gone still closes")
         << QMessageBox::Yes << Line::Missing << QByteArray()
         << QStringList{kExitQuestion, kNoSuchPort};
+    // clang-format on
 }
 
 void DisplayOperationsTest::closingWhileConnected() {
@@ -641,6 +653,7 @@ void DisplayOperationsTest::closingWhileConnected() {
 }
 
 void DisplayOperationsTest::closingDuringAWaitEndsTheExchange_data() {
+    // clang-format off
     QTest::addColumn<bool>("connected");
     QTest::addColumn<Op>("op");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -654,6 +667,7 @@ void DisplayOperationsTest::closingDuringAWaitEndsTheExchange_data() {
     QTest::newRow("connected, during delete, staying in PC mode")
         << true << Op::Delete << QMessageBox::No << QByteArray("D\x01", 2)
         << QStringList{kAskDelete, kExitQuestion};
+    // clang-format on
 }
 
 void DisplayOperationsTest::closingDuringAWaitEndsTheExchange() {
@@ -723,6 +737,7 @@ void DisplayOperationsTest::tickCountStopsAtItsTopAndEveryWaitStartsFromZero() {
 }
 
 void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
+    // clang-format off
     QTest::addColumn<Op>("op");
     QTest::addColumn<QStringList>("before");
     QTest::newRow("connect/test") << Op::Test << QStringList{};
@@ -730,6 +745,7 @@ void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
     QTest::newRow("upload") << Op::Upload << QStringList{};
     QTest::newRow("download") << Op::Download << QStringList{kAskOverwrite};
     QTest::newRow("delete") << Op::Delete << QStringList{kAskDelete};
+    // clang-format on
 }
 
 void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {

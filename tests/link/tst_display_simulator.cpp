@@ -95,6 +95,7 @@ QByteArray DisplaySimulatorTest::exchange(const QByteArray& frame, int length, i
 }
 
 void DisplaySimulatorTest::answersEachFrame_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("code");
@@ -130,6 +131,7 @@ void DisplaySimulatorTest::answersEachFrame_data() {
         << QByteArray("D\x03") << QByteArray("O") << 3 << 'D' << QByteArray("abc");
     QTest::newRow("delete slot code 10")
         << QByteArray("D\x0A") << QByteArray("E") << 3 << 'F' << QByteArray("abc");
+    // clang-format on
 }
 
 void DisplaySimulatorTest::answersEachFrame() {
@@ -178,6 +180,7 @@ void DisplaySimulatorTest::unfinishedFrameIsDroppedAndBytesStartingNoFrameSkippe
 }
 
 void DisplaySimulatorTest::faultsChangeTheReplies_data() {
+    // clang-format off
     QTest::addColumn<DisplayFaults>("faults");
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("reply");
@@ -195,6 +198,7 @@ void DisplaySimulatorTest::faultsChangeTheReplies_data() {
     QTest::newRow("short read spares a test") << shortRead << QByteArray("T") << QByteArray("O");
     QTest::newRow("silent") << silent << QByteArray("T") << QByteArray();
     QTest::newRow("silent on a read") << silent << QByteArray("R\x03") << QByteArray();
+    // clang-format on
 }
 
 void DisplaySimulatorTest::faultsChangeTheReplies() {
@@ -321,6 +325,7 @@ void DisplaySimulatorTest::programServesThePortAndReturnsToPcModeOnEnter() {
 }
 
 void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
@@ -334,6 +339,7 @@ void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords_data() {
         << QStringList{"--link", "a", "--device", "b"} << "exclude each other";
     QTest::newRow("link over a file")
         << QStringList{"--link", DISPLAY_SIM_PROGRAM} << "exists and is not a link";
+    // clang-format on
 }
 
 void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords() {

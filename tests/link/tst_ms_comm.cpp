@@ -88,6 +88,7 @@ void MSCommTest::cleanup() {
 }
 
 void MSCommTest::settingsTakeTheLineText_data() {
+    // clang-format off
     QTest::addColumn<QString>("settings");
     QTest::addColumn<bool>("accepted");
 
@@ -101,6 +102,7 @@ void MSCommTest::settingsTakeTheLineText_data() {
     QTest::newRow("unknown parity") << "9600,X,8,1" << false;
     QTest::newRow("9 data bits") << "9600,N,9,1" << false;
     QTest::newRow("3 stop bits") << "9600,N,8,3" << false;
+    // clang-format on
 }
 
 void MSCommTest::settingsTakeTheLineText() {
@@ -118,6 +120,7 @@ void MSCommTest::settingsTakeTheLineText() {
 }
 
 void MSCommTest::openFailsWithItsNumber_data() {
+    // clang-format off
     QTest::addColumn<qint16>("port");
     QTest::addColumn<int>("number");
 
@@ -126,6 +129,7 @@ void MSCommTest::openFailsWithItsNumber_data() {
     QTest::newRow("port 0") << qint16(0) << kCommNoSuchPort;
     QTest::newRow("negative port") << qint16(-3) << kCommNoSuchPort;
     QTest::newRow("not a serial device") << kNotASerialPort << kCommSetupFailed;
+    // clang-format on
 }
 
 void MSCommTest::openFailsWithItsNumber() {

@@ -21,6 +21,7 @@ private slots:
 };
 
 void PortDirectoryTest::portListFromTheEnvironment_data() {
+    // clang-format off
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("paths");
 
@@ -34,6 +35,7 @@ void PortDirectoryTest::portListFromTheEnvironment_data() {
     QTest::newRow("paths cleaned, links kept")
         << "/tmp//sim/./display" << QStringList{"/tmp/sim/display"};
     QTest::newRow("empty") << "" << QStringList{};
+    // clang-format on
 }
 
 void PortDirectoryTest::portListFromTheEnvironment() {
@@ -43,6 +45,7 @@ void PortDirectoryTest::portListFromTheEnvironment() {
 }
 
 void PortDirectoryTest::portNamesInStableOrder_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("ordered");
 
@@ -56,6 +59,7 @@ void PortDirectoryTest::portNamesInStableOrder_data() {
         << QStringList{"ttyS0", "rfcomm0", "ttyAMA0", "ttyXRUSB0"};
     QTest::newRow("a name without number before its numbered kind")
         << QStringList{"ttyS1", "ttyS"} << QStringList{"ttyS", "ttyS1"};
+    // clang-format on
 }
 
 void PortDirectoryTest::portNamesInStableOrder() {
@@ -65,6 +69,7 @@ void PortDirectoryTest::portNamesInStableOrder() {
 }
 
 void PortDirectoryTest::portNumbersNameDevicesFromOne_data() {
+    // clang-format off
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("path");
 
@@ -73,6 +78,7 @@ void PortDirectoryTest::portNumbersNameDevicesFromOne_data() {
     QTest::newRow("port 0 names nothing") << 0 << "";
     QTest::newRow("past the last device") << 4 << "";
     QTest::newRow("negative") << -1 << "";
+    // clang-format on
 }
 
 void PortDirectoryTest::portNumbersNameDevicesFromOne() {
@@ -100,6 +106,7 @@ void PortDirectoryTest::environmentReplacesTheMachinesPorts() {
 }
 
 void PortDirectoryTest::qtErrorsMapToOurNumbers_data() {
+    // clang-format off
     QTest::addColumn<QSerialPort::SerialPortError>("error");
     QTest::addColumn<bool>("userMayOpen");
     QTest::addColumn<int>("number");
@@ -113,6 +120,7 @@ void PortDirectoryTest::qtErrorsMapToOurNumbers_data() {
     QTest::newRow("not a serial device")
         << QSerialPort::UnsupportedOperationError << true << kCommSetupFailed;
     QTest::newRow("unknown") << QSerialPort::UnknownError << true << kCommFailed;
+    // clang-format on
 }
 
 void PortDirectoryTest::qtErrorsMapToOurNumbers() {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/pick_list.h"
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
+#include "widgets/pick_list.h"
 
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -76,6 +76,7 @@ private slots:
 };
 
 void PortDiscoveryTest::listsFreePortsFirstThenPortsInUse_data() {
+    // clang-format off
     QTest::addColumn<QString>("layout");
     QTest::addColumn<qint16>("remembered");
     QTest::addColumn<QStringList>("texts");
@@ -93,6 +94,7 @@ void PortDiscoveryTest::listsFreePortsFirstThenPortsInUse_data() {
         << QList<int>{20};
     QTest::newRow("the port number in use before is put back")
         << "FHF" << qint16(3) << QStringList{"COM1", "COM3", "COM2(in use)"} << QList<int>{1, 3, 0};
+    // clang-format on
 }
 
 void PortDiscoveryTest::listsFreePortsFirstThenPortsInUse() {

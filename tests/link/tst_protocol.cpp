@@ -20,6 +20,7 @@ private slots:
 };
 
 void ProtocolTest::checksumSumsTheTextBytesModulo256_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("checksum");
     QTest::newRow("empty") << QString() << 0;
@@ -29,6 +30,7 @@ void ProtocolTest::checksumSumsTheTextBytesModulo256_data() {
     QTest::newRow("two 0x80 bytes wrap to 0") << QStringLiteral("ЂЂ") << 0;
     const QString full(kMaxMessageLength, QChar(0x044F)); // 250 x "я", byte 0xFF
     QTest::newRow("250 high bytes") << full << (250 * 0xFF) % 256;
+    // clang-format on
 }
 
 void ProtocolTest::checksumSumsTheTextBytesModulo256() {
@@ -38,6 +40,7 @@ void ProtocolTest::checksumSumsTheTextBytesModulo256() {
 }
 
 void ProtocolTest::framesCarryRawBytes_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("test") << testFrame() << QByteArray("\x54", 1);
@@ -56,6 +59,7 @@ void ProtocolTest::framesCarryRawBytes_data() {
     QTest::newRow("write 250 characters")
         << writeFrame(5, full)
         << QByteArray("\x57\x05\xFA", 3) + encodeMessage(full) + char(250 * 'z' % 256);
+    // clang-format on
 }
 
 void ProtocolTest::framesCarryRawBytes() {
@@ -65,6 +69,7 @@ void ProtocolTest::framesCarryRawBytes() {
 }
 
 void ProtocolTest::onlyASingleCapitalOIsAYes_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("yes");
     QTest::newRow("O") << QByteArray("O") << true;
@@ -74,6 +79,7 @@ void ProtocolTest::onlyASingleCapitalOIsAYes_data() {
     QTest::newRow("zero byte then O") << QByteArray("\0O", 2) << false;
     QTest::newRow("other byte") << QByteArray("E") << false;
     QTest::newRow("nothing") << QByteArray() << false;
+    // clang-format on
 }
 
 void ProtocolTest::onlyASingleCapitalOIsAYes() {
@@ -83,6 +89,7 @@ void ProtocolTest::onlyASingleCapitalOIsAYes() {
 }
 
 void ProtocolTest::readReplySplitsIntoStatusAndText_data() {
+    // clang-format off
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("text");
@@ -94,6 +101,7 @@ void ProtocolTest::readReplySplitsIntoStatusAndText_data() {
     QTest::newRow("other status is deleted")
         << QStringLiteral("D ab") << QStringLiteral("D") << QStringLiteral(" ab") << false;
     QTest::newRow("empty reply") << QString() << QString() << QString() << false;
+    // clang-format on
 }
 
 void ProtocolTest::readReplySplitsIntoStatusAndText() {

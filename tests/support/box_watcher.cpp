@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/box_watcher.h"
 
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 
 BoxWatcher::BoxWatcher(QList<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
     timer_.setInterval(5);
@@ -25,7 +25,8 @@ void BoxWatcher::poll() {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     if (box->defaultButton())
         defaultButton = box->standardButton(box->defaultButton());
-    seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), defaultButton});
+    seen_.append(
+        {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), defaultButton});
 
     QAbstractButton* button = nullptr;
     if (!answers_.isEmpty())

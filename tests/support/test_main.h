@@ -8,15 +8,15 @@
 
 // Like QTEST_MAIN, but every dialog is a Qt widget the test can reach, the tests run without a
 // display unless one is asked for, and the port list holds the test's own port.
-#define LUMORA_TEST_MAIN(TestObject)                                                           \
-    int main(int argc, char* argv[]) {                                                         \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                    \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
-        usePrivatePortUnlessNamed();                                                           \
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                           \
-        QApplication app(argc, argv);                                                          \
-        app.setAttribute(Qt::AA_Use96Dpi);                                                     \
-        TestObject test;                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                             \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define LUMORA_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char* argv[]) {                                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        usePrivatePortUnlessNamed();                                                               \
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                               \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi);                                                         \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -2,10 +2,10 @@
 // Renders the program's pictures to files: the icon at the sizes the desktop asks for, and
 // the screenshots the README shows. The windows are drawn by the program itself, offscreen,
 // so the pictures always show the program as it is.
-#include "widgets/artwork.h"
 #include "app/main_form.h"
-#include "widgets/message_box.h"
 #include "display_simulator.h"
+#include "widgets/artwork.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QDir>
