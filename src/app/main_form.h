@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/protocol.h"
 #include "widgets/command_pair.h"
 
 #include <QMainWindow>
@@ -42,7 +43,7 @@ public:
     bool exiting = false;
     qint16 comm_active = 0;
     qint16 Timeout_Count = 0;
-    qint16 comm_ok = 0;
+    Outcome comm_ok = Outcome::Failed;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

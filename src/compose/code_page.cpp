@@ -2,6 +2,7 @@
 #include "compose/code_page.h"
 
 #include <array>
+#include <optional>
 
 namespace lumora {
 namespace {
@@ -29,14 +30,14 @@ constexpr std::array<char16_t, 128> kUpperHalf{
 };
 // clang-format on
 
-char encodeCharacter(char16_t c) {
+std::optional<char> encodeCharacter(char16_t c) {
     if (c < 0x80)
         return char(c);
     for (size_t i = 0; i < kUpperHalf.size(); ++i) {
         if (kUpperHalf[i] == c)
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -55,8 +56,20 @@ QByteArray encodeMessage(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text)
-        bytes.append(encodeCharacter(c.unicode()));
+        bytes.append(encodeCharacter(c.unicode()).value_or('?'));
     return bytes;
+}
+
+bool isEncodable(QChar c) {
+    return encodeCharacter(c.unicode()).has_value();
+}
+
+qsizetype firstUnencodable(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isEncodable(text.at(i)))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace lumora

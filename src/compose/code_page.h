@@ -9,7 +9,13 @@
 namespace lumora {
 
 QString decodeMessage(const QByteArray& bytes);
-// Characters the code page cannot hold are written as "?".
+// Characters the code page cannot hold are written as "?"; callers that must not lose a
+// character refuse such text first (firstUnencodable).
 QByteArray encodeMessage(const QString& text);
+
+bool isEncodable(QChar c);
+// The position of the first character of text that the code page cannot hold; -1 when it
+// can hold them all.
+qsizetype firstUnencodable(const QString& text);
 
 } // namespace lumora

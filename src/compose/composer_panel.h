@@ -28,7 +28,6 @@ public:
 
     // Re-derives the custom-text limit after the message field changed.
     void UpdateCustomLimit();
-    int customLimit() const { return limit_; }
 
 private:
     void contentKindChosen();

@@ -25,7 +25,6 @@ public:
 
     qint16 undo_count() const { return undo_count_; }
     bool undo_restoring() const { return undo_restoring_; }
-    const QString& entry(int index) const { return undo_hist_.at(index); }
 
 private:
     std::array<QString, kDepth + 1> undo_hist_;

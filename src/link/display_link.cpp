@@ -17,16 +17,16 @@ namespace {
 // The display answers within a second; the third tick after the send gives up on it.
 constexpr qint16 kTicksToWait = 2;
 
-qint16 outcomeOfError(int number) {
+Outcome outcomeOfError(int number) {
     switch (number) {
     case kCommNoSuchPort:
-        return kOutcomeNoSuchPort;
+        return Outcome::NoSuchPort;
     case kCommPortInUse:
-        return kOutcomePortInUse;
+        return Outcome::PortInUse;
     case kCommAccessDenied:
-        return kOutcomeAccessDenied;
+        return Outcome::AccessDenied;
     default:
-        return kOutcomeFailed;
+        return Outcome::Failed;
     }
 }
 
@@ -42,52 +42,51 @@ DisplayLink::DisplayLink(MSComm& comm, LinkState state, PortChoice selectedPort,
 }
 
 QString DisplayLink::Display_Read(qint16 TextNumber) {
-    state_.comm_ok = kOutcomeFailed;
-    const ExchangeResult result = exchange({readFrame(TextNumber), kReadReplyLength, true});
+    state_.comm_ok = Outcome::Failed;
+    const ExchangeResult result = exchange({readFrame(TextNumber), kReadReplyLength});
     if (result.timedOut) {
         if (noReplyNotice_)
             noReplyNotice_();
-        state_.comm_ok = kOutcomeNoReply;
+        state_.comm_ok = Outcome::NoReply;
         return {};
     }
     if (!result.replied) {
         state_.comm_ok = result.outcome;
         return {};
     }
-    state_.comm_ok = kOutcomeDone;
+    state_.comm_ok = Outcome::Done;
     return decodeMessage(result.reply);
 }
 
-qint16 DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) {
+Outcome DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) {
     // The length goes out as one byte; a longer text would be announced with a wrong length.
     if (WrMessage.size() > kMaxMessageLength)
-        return kOutcomeFailed;
-    const ExchangeResult result =
-        exchange({writeFrame(TextNumber, WrMessage), kAcknowledgeLength, false});
+        return Outcome::Failed;
+    const ExchangeResult result = exchange({writeFrame(TextNumber, WrMessage), kAcknowledgeLength});
     if (result.timedOut) {
         if (noReplyNotice_)
             noReplyNotice_();
-        return kOutcomeFailed;
+        return Outcome::Failed;
     }
-    return result.replied ? (isAcknowledge(result.reply) ? kOutcomeDone : kOutcomeFailed)
+    return result.replied ? (isAcknowledge(result.reply) ? Outcome::Done : Outcome::Failed)
                           : result.outcome;
 }
 
-qint16 DisplayLink::Display_Delete(qint16 TextNumber) {
-    const ExchangeResult result = exchange({deleteFrame(TextNumber), kAcknowledgeLength, false});
+Outcome DisplayLink::Display_Delete(qint16 TextNumber) {
+    const ExchangeResult result = exchange({deleteFrame(TextNumber), kAcknowledgeLength});
     if (result.timedOut) {
         if (noReplyNotice_)
             noReplyNotice_();
-        return kOutcomeNoReply;
+        return Outcome::NoReply;
     }
-    return result.replied ? (isAcknowledge(result.reply) ? kOutcomeDone : kOutcomeFailed)
+    return result.replied ? (isAcknowledge(result.reply) ? Outcome::Done : Outcome::Failed)
                           : result.outcome;
 }
 
 void DisplayLink::testExchange(const std::function<void(const ExchangeResult&)>& report) {
     ExchangeResult result =
-        exchange({testFrame(), kAcknowledgeLength, false}, [&](ExchangeResult& answered) {
-            answered.outcome = isAcknowledge(answered.reply) ? kOutcomeDone : kOutcomeFailed;
+        exchange({testFrame(), kAcknowledgeLength}, [&](ExchangeResult& answered) {
+            answered.outcome = isAcknowledge(answered.reply) ? Outcome::Done : Outcome::Failed;
             report(answered);
         });
     if (!result.replied)
@@ -95,7 +94,7 @@ void DisplayLink::testExchange(const std::function<void(const ExchangeResult&)>&
 }
 
 ExchangeResult DisplayLink::normalModeExchange() {
-    return exchange({normalModeFrame(), 0, false});
+    return exchange({normalModeFrame(), 0});
 }
 
 void DisplayLink::tick() {
@@ -131,8 +130,6 @@ ExchangeResult DisplayLink::exchange(const Request& request,
             throw makeCommError(kCommInvalidPropertyValue);
         comm_.setCommPort(*port);
         comm_.setSettings(QStringLiteral("9600,N,8,1"));
-        if (request.textInput)
-            comm_.setInputMode(0);
         comm_.setInputLen(0);
         comm_.setPortOpen(true);
         comm_.Output(request.frame);
@@ -146,7 +143,7 @@ ExchangeResult DisplayLink::exchange(const Request& request,
     }
     if (generation != generation_) {
         // abandon() has closed the port already; another exchange may even have run since.
-        return {kOutcomeAbandoned, {}, false, false, 0};
+        return {Outcome::Abandoned, {}, false, false, 0};
     }
     if (result.replied && onReply)
         onReply(result);

@@ -20,15 +20,12 @@ class MSComm;
 struct LinkState {
     qint16& comm_active;
     qint16& Timeout_Count;
-    qint16& comm_ok;
+    Outcome& comm_ok;
 };
-
-// An exchange that ended because the window closed under it: nothing is reported.
-inline constexpr qint16 kOutcomeAbandoned = 6;
 
 // How one exchange ended, in more detail than its outcome code.
 struct ExchangeResult {
-    qint16 outcome = kOutcomeFailed;
+    Outcome outcome = Outcome::Failed;
     QByteArray reply; // everything read at once, when a reply was read
     bool replied = false;
     bool timedOut = false;
@@ -49,10 +46,10 @@ public:
     // Runs when a read, write or delete got no reply in time, after the port was closed.
     void setNoReplyNotice(std::function<void()> notice) { noReplyNotice_ = std::move(notice); }
 
-    // The whole reply (status and text), empty unless comm_ok is 1.
+    // The whole reply (status and text), empty unless comm_ok is Done.
     QString Display_Read(qint16 TextNumber);
-    qint16 Display_Write(qint16 TextNumber, const QString& WrMessage);
-    qint16 Display_Delete(qint16 TextNumber);
+    Outcome Display_Write(qint16 TextNumber, const QString& WrMessage);
+    Outcome Display_Delete(qint16 TextNumber);
 
     // Sends "T". On a reply, report runs while the port is still open and the link still
     // busy; on every other end it runs after the port was closed.
@@ -63,7 +60,7 @@ public:
     // One beat of Timer1.
     void tick();
     // Ends the exchange in progress at once: the port is closed, the link is no longer busy,
-    // and the exchange returns kOutcomeAbandoned when control comes back to it.
+    // and the exchange returns Outcome::Abandoned when control comes back to it.
     void abandon();
 
     bool busy() const { return state_.comm_active != 0; }
@@ -75,7 +72,6 @@ private:
     struct Request {
         QByteArray frame;
         int replyLength = 0; // 0: send only
-        bool textInput = false;
     };
 
     ExchangeResult exchange(const Request& request,

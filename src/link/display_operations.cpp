@@ -29,7 +29,7 @@ void DisplayOperations::connectTest() {
     if (refusedAsBusy())
         return;
     link_.testExchange([this](const ExchangeResult& result) {
-        if (result.outcome == kOutcomeDone) {
+        if (result.outcome == Outcome::Done) {
             connection_.makeConnect();
             tell({text("The display is connected!")}, BoxIcon::Information);
         } else if (result.replied || result.timedOut) {
@@ -55,7 +55,7 @@ void DisplayOperations::disconnect() {
             return;
     }
     const ExchangeResult result = link_.normalModeExchange();
-    if (result.errorNumber == 0 && result.outcome != kOutcomeAbandoned)
+    if (result.errorNumber == 0 && result.outcome != Outcome::Abandoned)
         connection_.makeDisconnect();
     else
         reportPortTrouble(result.outcome);
@@ -66,7 +66,7 @@ void DisplayOperations::upload() {
         return;
     const QString reply = link_.Display_Read(slotCode());
     switch (link_.state().comm_ok) {
-    case kOutcomeDone: {
+    case Outcome::Done: {
         const StoredMessage message = splitReadReply(reply);
         c_.messageField->setText(message.text);
         if (message.isActive())
@@ -76,7 +76,7 @@ void DisplayOperations::upload() {
                  BoxIcon::Warning);
         break;
     }
-    case kOutcomeFailed:
+    case Outcome::Failed:
         tell(QStringList{text("Error! Message is not read successfully!")} + kPleaseTryAgain,
              BoxIcon::Error);
         break;
@@ -95,12 +95,12 @@ void DisplayOperations::download() {
     if (!confirmed({text("The new message will overwrite the old one!"),
                     text("Do you want to continue?")}))
         return;
-    const qint16 outcome = link_.Display_Write(slotCode(), c_.messageField->text());
+    const Outcome outcome = link_.Display_Write(slotCode(), c_.messageField->text());
     switch (outcome) {
-    case kOutcomeDone:
+    case Outcome::Done:
         tell({text("Data is sent successfully!")}, BoxIcon::Information);
         break;
-    case kOutcomeFailed:
+    case Outcome::Failed:
         tell(QStringList{text("Error! Data is not sent successfully!")} + kPleaseTryAgain,
              BoxIcon::Error);
         break;
@@ -115,14 +115,14 @@ void DisplayOperations::deleteMessage() {
     if (!confirmed(
             {text("The selected message will be deleted!"), text("Do you want to continue?")}))
         return;
-    const qint16 outcome = link_.Display_Delete(slotCode());
+    const Outcome outcome = link_.Display_Delete(slotCode());
     switch (outcome) {
-    case kOutcomeDone:
+    case Outcome::Done:
         // The slot list may have changed during the wait; the box names the slot chosen now.
         tell({text("Message ") + QString::number(slotCode()) + text(" deleted!")},
              BoxIcon::Information);
         break;
-    case kOutcomeFailed:
+    case Outcome::Failed:
         tell(QStringList{text("Error! The message is not delete successfully!")} + kPleaseTryAgain,
              BoxIcon::Error);
         break;
@@ -147,15 +147,15 @@ void DisplayOperations::tell(const QStringList& lines, BoxIcon icon) const {
     showMessageBox(c_.window, text(kDisplayBoxTitle), lines, icon);
 }
 
-void DisplayOperations::reportPortTrouble(qint16 outcome) const {
+void DisplayOperations::reportPortTrouble(Outcome outcome) const {
     switch (outcome) {
-    case kOutcomeNoSuchPort:
+    case Outcome::NoSuchPort:
         tell({text("Selected port is not exist.")}, BoxIcon::Error);
         break;
-    case kOutcomePortInUse:
+    case Outcome::PortInUse:
         tell({text("Selected port is in use.")}, BoxIcon::Error);
         break;
-    case kOutcomeAccessDenied:
+    case Outcome::AccessDenied:
         tell(accessDeniedText(), BoxIcon::Error);
         break;
     default:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/protocol.h"
 #include "widgets/message_box.h"
 
 #include <QObject>
@@ -47,7 +48,7 @@ private:
     bool confirmed(const QStringList& question) const;
     void tell(const QStringList& lines, BoxIcon icon) const;
     // The boxes for a port that could not be used; nothing for the other outcomes.
-    void reportPortTrouble(qint16 outcome) const;
+    void reportPortTrouble(Outcome outcome) const;
     QStringList accessDeniedText() const;
     qint16 slotCode() const;
 

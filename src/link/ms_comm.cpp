@@ -96,12 +96,6 @@ void MSComm::setInputLen(int length) {
     inputLen_ = length;
 }
 
-void MSComm::setInputMode(int mode) {
-    if (mode != 0 && mode != 1)
-        throw makeCommError(kCommInvalidPropertyValue);
-    inputMode_ = mode;
-}
-
 bool MSComm::PortOpen() const {
     return port_->isOpen();
 }

@@ -34,11 +34,6 @@ public:
     int InputLen() const { return inputLen_; }
     void setInputLen(int length);
 
-    // 0 text, 1 binary. Input always hands over the raw bytes; the caller decodes text with
-    // the message code page.
-    int InputMode() const { return inputMode_; }
-    void setInputMode(int mode);
-
     // Opening starts with an empty receive buffer and throws 8002, 8005, kCommAccessDenied or
     // a plain failure. Closing first lets every byte handed to Output leave the machine.
     bool PortOpen() const;
@@ -74,7 +69,6 @@ private:
     qint16 commPort_ = 1;
     QString settings_ = QStringLiteral("9600,N,8,1");
     int inputLen_ = 0;
-    int inputMode_ = 0;
     bool lineLostReported_ = false;
 };
 

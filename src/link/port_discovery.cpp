@@ -29,14 +29,14 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
         for (qint16 port = 1; port <= kHighestProbedPort; ++port) {
             const QString name = QStringLiteral("COM%1").arg(port);
             switch (ProbePort(MSComm1, port)) {
-            case kProbeFree:
+            case ProbeResult::Free:
                 // Free ports go in at the free count, so they stay in port order ahead of
                 // every port in use whatever order the two kinds turn up in.
                 Combo1.insertEntry(freeCount, name, port);
                 Combo1.setItemData(freeCount, entryToolTip(MSComm1, port), Qt::ToolTipRole);
                 ++freeCount;
                 break;
-            case kProbeInUse:
+            case ProbeResult::InUse:
                 // Item value 0 names no port, so choosing this entry leads to "not exist".
                 Combo1.addEntry(name + QStringLiteral("(in use)"));
                 Combo1.setItemData(Combo1.count() - 1, entryToolTip(MSComm1, port),
@@ -48,7 +48,7 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
         }
         closeIfOpen(MSComm1);
         MSComm1.setCommPort(remembered);
-        if (ProbePort(MSComm1, remembered) == kProbeFree && !MSComm1.PortOpen())
+        if (ProbePort(MSComm1, remembered) == ProbeResult::Free && !MSComm1.PortOpen())
             MSComm1.setPortOpen(true);
         closeIfOpen(MSComm1);
         // Selecting the first entry of an empty list fails; the box then says plainly why.

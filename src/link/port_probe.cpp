@@ -5,7 +5,7 @@
 
 namespace lumora {
 
-qint32 ProbePort(MSComm& comm, qint16 port) {
+ProbeResult ProbePort(MSComm& comm, qint16 port) {
     try {
         if (comm.PortOpen())
             comm.setPortOpen(false);
@@ -13,11 +13,11 @@ qint32 ProbePort(MSComm& comm, qint16 port) {
         comm.setPortOpen(true);
     } catch (const CommError& error) {
         if (error.number == kCommNoSuchPort)
-            return kProbeAbsent;
+            return ProbeResult::Absent;
         if (error.number == kCommPortInUse)
-            return kProbeInUse;
+            return ProbeResult::InUse;
     }
-    return kProbeFree;
+    return ProbeResult::Free;
 }
 
 } // namespace lumora

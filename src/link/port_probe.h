@@ -8,13 +8,11 @@ namespace lumora {
 class MSComm;
 
 // What a probe found behind a port number.
-inline constexpr qint32 kProbeFree = 0;
-inline constexpr qint32 kProbeInUse = 1;
-inline constexpr qint32 kProbeAbsent = 2;
+enum class ProbeResult : qint32 { Free = 0, InUse = 1, Absent = 2 };
 
 // Tries to open the port: 0 it opened (or failed for a reason other than the two below),
 // 1 another program holds it, 2 there is no such port. A port that opened is left open; the
 // next probe closes it. Shows nothing.
-qint32 ProbePort(MSComm& comm, qint16 port);
+ProbeResult ProbePort(MSComm& comm, qint16 port);
 
 } // namespace lumora

@@ -56,4 +56,12 @@ StoredMessage splitReadReply(const QString& reply) {
     return {reply.left(1), reply.mid(1)};
 }
 
+QString withoutPadding(const QString& storedText) {
+    qsizetype end = storedText.size();
+    while (end > 0 &&
+           (storedText.at(end - 1) == QLatin1Char(' ') || storedText.at(end - 1) == QChar(u'\0')))
+        --end;
+    return storedText.left(end);
+}
+
 } // namespace lumora

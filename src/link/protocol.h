@@ -8,16 +8,21 @@
 // raw bytes, and how its replies are judged. Plain functions on bytes; no port here.
 namespace lumora {
 
-// What one exchange with the display came to.
-inline constexpr qint16 kOutcomeFailed = 0;
-inline constexpr qint16 kOutcomeDone = 1;
-inline constexpr qint16 kOutcomeNoSuchPort = 2;
-inline constexpr qint16 kOutcomePortInUse = 3;
-// No reply in time; the exchange has already told the user.
-inline constexpr qint16 kOutcomeNoReply = 4;
-// The user may not open the port's device. Without it such a port would end as a silent
-// plain failure, and the user would never learn that only the access rights are missing.
-inline constexpr qint16 kOutcomeAccessDenied = 5;
+// What one exchange with the display came to. The values are the codes the exchanges have
+// always returned, 16 bits wide.
+enum class Outcome : qint16 {
+    Failed = 0,
+    Done = 1,
+    NoSuchPort = 2,
+    PortInUse = 3,
+    // No reply in time; the exchange has already told the user.
+    NoReply = 4,
+    // The user may not open the port's device. Without it such a port would end as a silent
+    // plain failure, and the user would never learn that only the access rights are missing.
+    AccessDenied = 5,
+    // The window closed under the exchange: nothing is reported.
+    Abandoned = 6,
+};
 
 // The display stores at most this many characters per slot; the length byte cannot say more.
 inline constexpr int kMaxMessageLength = 250;
@@ -48,5 +53,10 @@ struct StoredMessage {
     bool isActive() const { return status == QLatin1String("F"); }
 };
 StoredMessage splitReadReply(const QString& reply);
+
+// The display pads a stored text to its full length, with spaces (or NUL bytes on some
+// displays); this is the text without that padding. A message's own trailing spaces cannot be
+// told from padding and go with it.
+QString withoutPadding(const QString& storedText);
 
 } // namespace lumora

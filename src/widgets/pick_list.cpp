@@ -18,10 +18,6 @@ void PickList::insertEntry(int position, const QString& text, int itemValue) {
     insertItem(position, text, itemValue);
 }
 
-void PickList::setItemValue(int position, int itemValue) {
-    setItemData(position, itemValue);
-}
-
 int PickList::itemValue() const {
     return hasSelection() ? currentData().toInt() : 0;
 }

@@ -15,7 +15,6 @@ public:
 
     void addEntry(const QString& text, int itemValue = 0);
     void insertEntry(int position, const QString& text, int itemValue);
-    void setItemValue(int position, int itemValue);
     bool hasSelection() const { return currentIndex() >= 0; }
     // Item value of the selected entry; 0 when nothing is selected.
     int itemValue() const;

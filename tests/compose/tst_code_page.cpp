@@ -11,6 +11,8 @@ private slots:
     void everyByteValueRoundTrips();
     void cyrillicIsOneBytePerLetter();
     void charactersOutsideTheCodePageBecomeQuestionMarks();
+    void firstUnencodableNamesThePosition_data();
+    void firstUnencodableNamesThePosition();
 };
 
 void CodePageTest::everyByteValueRoundTrips() {
@@ -31,6 +33,28 @@ void CodePageTest::cyrillicIsOneBytePerLetter() {
 
 void CodePageTest::charactersOutsideTheCodePageBecomeQuestionMarks() {
     QCOMPARE(encodeMessage(QStringLiteral("a\u4E2Db\u00E9")), QByteArray("a?b?"));
+}
+
+void CodePageTest::firstUnencodableNamesThePosition_data() {
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("empty") << QString() << -1;
+    QTest::newRow("ascii and control bytes") << QStringLiteral("a\x01^`\x7F") << -1;
+    QTest::newRow("cyrillic, euro, numero") << QStringLiteral("Ёж €№") << -1;
+    QTest::newRow("accented latin") << QStringLiteral("café") << 3;
+    QTest::newRow("han after cyrillic") << QStringLiteral("Жж 漢") << 3;
+    QTest::newRow("emoji is a surrogate pair") << QStringLiteral("ok \U0001F600") << 3;
+    // clang-format on
+}
+
+void CodePageTest::firstUnencodableNamesThePosition() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QCOMPARE(firstUnencodable(text), position);
+    // What the code page can hold comes back unchanged, so nothing turns into "?".
+    if (position < 0)
+        QCOMPARE(decodeMessage(encodeMessage(text)), text);
 }
 
 QTEST_APPLESS_MAIN(CodePageTest)

@@ -17,23 +17,23 @@ private slots:
 void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry_data() {
     // clang-format off
     QTest::addColumn<int>("length");
-    QTest::addColumn<qint16>("outcome");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<int>("bytesSent");
-    QTest::newRow("250 goes out") << 250 << kOutcomeDone << 254;
-    QTest::newRow("251 would wrap the length byte") << 251 << kOutcomeFailed << 0;
+    QTest::newRow("250 goes out") << 250 << Outcome::Done << 254;
+    QTest::newRow("251 would wrap the length byte") << 251 << Outcome::Failed << 0;
     // clang-format on
 }
 
 void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry() {
     QFETCH(int, length);
-    QFETCH(qint16, outcome);
+    QFETCH(Outcome, outcome);
     QFETCH(int, bytesSent);
     DisplaySimulator display;
     QVERIFY(display.start());
     MSComm comm(PortDirectory({{display.path(), {}}}), nullptr);
     qint16 commActive = 0;
     qint16 ticks = 0;
-    qint16 commOk = 0;
+    Outcome commOk = Outcome::Failed;
     DisplayLink link(comm, {commActive, ticks, commOk}, [] { return std::optional<qint16>(1); });
 
     QCOMPARE(link.Display_Write(2, QString(length, QLatin1Char('x'))), outcome);

@@ -17,6 +17,8 @@ private slots:
     void onlyASingleCapitalOIsAYes();
     void readReplySplitsIntoStatusAndText_data();
     void readReplySplitsIntoStatusAndText();
+    void paddingIsDroppedFromTheEndOnly_data();
+    void paddingIsDroppedFromTheEndOnly();
 };
 
 void ProtocolTest::checksumSumsTheTextBytesModulo256_data() {
@@ -113,6 +115,24 @@ void ProtocolTest::readReplySplitsIntoStatusAndText() {
     QCOMPARE(message.status, status);
     QCOMPARE(message.text, text);
     QCOMPARE(message.isActive(), active);
+}
+
+void ProtocolTest::paddingIsDroppedFromTheEndOnly_data() {
+    // clang-format off
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("spaces") << QStringLiteral("Hello") + QString(245, QLatin1Char(' ')) << "Hello";
+    QTest::newRow("nul bytes") << QStringLiteral("Hi") + QString(248, QChar(u'\0')) << "Hi";
+    QTest::newRow("empty slot") << QString(250, QLatin1Char(' ')) << "";
+    QTest::newRow("inner and leading spaces stay") << QStringLiteral("  a  b   ") << "  a  b";
+    QTest::newRow("full slot") << QString(250, QLatin1Char('x')) << QString(250, QLatin1Char('x'));
+    // clang-format on
+}
+
+void ProtocolTest::paddingIsDroppedFromTheEndOnly() {
+    QFETCH(QString, stored);
+    QFETCH(QString, text);
+    QCOMPARE(withoutPadding(stored), text);
 }
 
 QTEST_APPLESS_MAIN(ProtocolTest)

@@ -22,7 +22,6 @@ class BoxWatcher : public QObject {
 public:
     explicit BoxWatcher(QList<QMessageBox::StandardButton> answers = {});
 
-    void queue(QMessageBox::StandardButton answer) { answers_.append(answer); }
     const QList<SeenBox>& seen() const { return seen_; }
     QStringList texts() const;
     void clear() { seen_.clear(); }
