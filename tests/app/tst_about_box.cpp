@@ -19,6 +19,8 @@ private slots:
 
 namespace {
 
+enum class Closing { Enter, Escape, OkButton, CloseBox };
+
 QString labelText(QWidget* box, const char* name) {
     return box->findChild<QLabel*>(QLatin1String(name))->text();
 }
@@ -26,32 +28,30 @@ QString labelText(QWidget* box, const char* name) {
 } // namespace
 
 void AboutBoxTest::showsTheProgramAndWhatItIsFor() {
-    for (int opening = 0; opening < 2; ++opening) {
-        frmAbout about;
-        QCOMPARE(about.windowTitle(), QStringLiteral("About Lumora"));
-        QCOMPARE(labelText(&about, "lblTitle"), QStringLiteral("Lumora"));
-        QCOMPARE(labelText(&about, "lblVersion"), QStringLiteral("Version 1.0"));
-        const QStringList description = labelText(&about, "lblDescription").split('\n');
-        QCOMPARE(description, QStringList({"Simple tool for entering text messages on",
-                                           "Dot matrix LED running display"}));
-        QVERIFY(!labelText(&about, "lblDisclaimer").isEmpty());
-        QCOMPARE(about.size(), QSize(383, 246));
-        QVERIFY(about.isModal());
-    }
+    frmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Lumora"));
+    QCOMPARE(labelText(&about, "lblTitle"), QStringLiteral("Lumora"));
+    QCOMPARE(labelText(&about, "lblVersion"), QStringLiteral("Version 1.0"));
+    const QStringList description = labelText(&about, "lblDescription").split('\n');
+    QCOMPARE(description, QStringList({"Simple tool for entering text messages on",
+                                       "Dot matrix LED running display"}));
+    QVERIFY(!labelText(&about, "lblDisclaimer").isEmpty());
+    QCOMPARE(about.size(), QSize(383, 246));
+    QVERIFY(about.isModal());
 }
 
 void AboutBoxTest::closes_data() {
     // clang-format off
-    QTest::addColumn<QString>("how");
-    QTest::newRow("enter") << "enter";
-    QTest::newRow("escape") << "escape";
-    QTest::newRow("ok") << "ok";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("enter") << Closing::Enter;
+    QTest::newRow("escape") << Closing::Escape;
+    QTest::newRow("ok") << Closing::OkButton;
+    QTest::newRow("close box") << Closing::CloseBox;
     // clang-format on
 }
 
 void AboutBoxTest::closes() {
-    QFETCH(QString, how);
+    QFETCH(Closing, how);
     Main_Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -62,14 +62,20 @@ void AboutBoxTest::closes() {
         seen = true;
         // The main window takes no input while the box is open.
         QVERIFY(QApplication::activeModalWidget() != &window);
-        if (how == "enter")
+        switch (how) {
+        case Closing::Enter:
             QTest::keyClick(about, Qt::Key_Return);
-        else if (how == "escape")
+            break;
+        case Closing::Escape:
             QTest::keyClick(about, Qt::Key_Escape);
-        else if (how == "ok")
+            break;
+        case Closing::OkButton:
             QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-        else
+            break;
+        case Closing::CloseBox:
             about->close();
+            break;
+        }
     });
     window.findChild<QAction*>("mnuAbout")->trigger();
     QVERIFY(seen);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_form.h"
 #include "support/box_watcher.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "widgets/line_shape.h"
 #include "widgets/pick_list.h"
@@ -13,13 +13,6 @@
 using namespace lumora;
 
 namespace {
-
-template <typename T = QWidget> T* child(QObject* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no child named %s", name);
-    return found;
-}
 
 QString caption(QWidget* widget) {
     if (auto* button = qobject_cast<QPushButton*>(widget))
@@ -57,18 +50,15 @@ private slots:
     void windowHasAFixedSize();
 
 private:
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
 };
 
 void MainWindowTest::init() {
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_.open();
 }
 
 void MainWindowTest::cleanup() {
-    window_->is_connected = false;
-    window_.reset();
+    window_.close();
 }
 
 void MainWindowTest::controlsStandWhereTheWindowWasDrawn_data() {

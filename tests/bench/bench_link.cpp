@@ -6,6 +6,7 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "support/main_window_fixture.h"
 #include "widgets/pick_list.h"
 
 #include <QAbstractButton>
@@ -98,13 +99,6 @@ void usePorts(const std::vector<std::unique_ptr<DisplaySimulator>>& displays) {
     for (const auto& display : displays)
         paths.append(display->path());
     qputenv("LUMORA_PORTS", paths.join(QLatin1Char(':')).toLocal8Bit());
-}
-
-template <typename T> T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no child named %s", name);
-    return found;
 }
 
 enum class Until { LastBox, Return };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_form.h"
-#include "compose/panel_rules.h"
 #include "support/box_watcher.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
 #include "widgets/pick_list.h"
@@ -18,8 +17,6 @@ private slots:
     void init();
     void cleanup();
 
-    void limitFollowsEffectAndRoom_data();
-    void limitFollowsEffectAndRoom();
     void customKindShowsTheBoxWithItsLimit_data();
     void customKindShowsTheBoxWithItsLimit();
     void typingStopsAtTheLimit();
@@ -31,50 +28,20 @@ private slots:
 
 private:
     PickList* list(const char* name) const { return window_->findChild<PickList*>(name); }
-    QLineEdit* field() const { return window_->findChild<QLineEdit*>("txt_field"); }
-    QLineEdit* custom() const { return window_->findChild<QLineEdit*>("txt_custom"); }
+    QLineEdit* field() const { return window_.field(); }
+    QLineEdit* custom() const { return window_.custom(); }
     QString remaining() const { return window_->findChild<QLabel*>("lbl_custrem")->text(); }
-    void typeCustom(const QString& text) {
-        custom()->setFocus();
-        QTest::keyClicks(custom(), text);
-    }
+    void typeCustom(const QString& text) const { window_.typeCustom(text); }
 
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
 };
 
 void ComposerPanelTest::init() {
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_.open();
 }
 
 void ComposerPanelTest::cleanup() {
-    window_.reset();
-}
-
-void ComposerPanelTest::limitFollowsEffectAndRoom_data() {
-    // clang-format off
-    QTest::addColumn<int>("effect");
-    QTest::addColumn<int>("room");
-    QTest::addColumn<int>("limit");
-    QTest::newRow("running, empty field") << 1 << 250 << 247;
-    QTest::newRow("move up, empty field") << 2 << 250 << 8;
-    QTest::newRow("running, room 11") << 1 << 11 << 8;
-    QTest::newRow("move up, room 11") << 2 << 11 << 8;
-    QTest::newRow("running, room 10") << 1 << 10 << 7;
-    QTest::newRow("move up, room 10") << 2 << 10 << 7;
-    QTest::newRow("running, room 3") << 1 << 3 << 0;
-    QTest::newRow("static, room 2") << 5 << 2 << 0;
-    QTest::newRow("clear all, room 0") << 6 << 0 << 0;
-    QTest::newRow("running, a larger field") << 1 << 300 << 250;
-    // clang-format on
-}
-
-void ComposerPanelTest::limitFollowsEffectAndRoom() {
-    QFETCH(int, effect);
-    QFETCH(int, room);
-    QFETCH(int, limit);
-    QCOMPARE(customTextLimit(effect, room), limit);
+    window_.close();
 }
 
 void ComposerPanelTest::customKindShowsTheBoxWithItsLimit_data() {

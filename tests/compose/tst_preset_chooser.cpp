@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_form.h"
 #include "compose/preset_chooser.h"
 #include "support/box_watcher.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
 #include "widgets/pick_list.h"
@@ -29,7 +29,7 @@ private slots:
     void chooserClosesWithTheMainWindow();
 
 private:
-    QLineEdit* field() const { return window_->findChild<QLineEdit*>("txt_field"); }
+    QLineEdit* field() const { return window_.field(); }
     QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
     frm_BuiltNum* chooser() const { return window_->findChild<frm_BuiltNum*>("frm_BuiltNum"); }
     PickList* chooserList() const { return chooser()->findChild<PickList*>("Combo2"); }
@@ -42,17 +42,15 @@ private:
         QTRY_VERIFY(chooser()->isActiveWindow());
     }
 
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
 };
 
 void PresetChooserTest::init() {
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_.open();
 }
 
 void PresetChooserTest::cleanup() {
-    window_.reset();
+    window_.close();
 }
 
 void PresetChooserTest::okPutsThePresetIntoTheField_data() {
@@ -98,12 +96,14 @@ void PresetChooserTest::okPutsThePresetIntoTheField() {
     QFETCH(QString, entry);
     QFETCH(QString, text);
     QFETCH(int, length);
-    QCOMPARE(text.size(), length);
     field()->setText(QStringLiteral("whatever was there"));
     openChooser();
     if (entry != QLatin1String("1"))
         pickEntry(chooserList(), entry);
     QTest::mouseClick(chooserButton("OKButton"), Qt::LeftButton);
+    // The length is counted apart from the text, so a run of spaces lost from both the
+    // program's table and this one still shows.
+    QCOMPARE(field()->text().size(), length);
     QCOMPARE(field()->text(), text);
     QVERIFY(!chooser()->isVisible());
 }

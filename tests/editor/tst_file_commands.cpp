@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_form.h"
 #include "editor/common_dialog.h"
 #include "support/box_watcher.h"
 #include "support/file_bytes.h"
+#include "support/main_window_fixture.h"
 #include "support/ordinary_user.h"
 #include "support/test_main.h"
 
@@ -111,15 +111,15 @@ private slots:
     void aNameTypedInTheDialogIsWrittenAsTypedAndOpenStartsInTheSaveFolder();
 
 private:
-    QLineEdit* field() const { return window_->findChild<QLineEdit*>("txt_field"); }
+    QLineEdit* field() const { return window_.field(); }
     QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
     QAction* item(const char* name) const { return window_->findChild<QAction*>(name); }
     QString path(const QString& name) const { return dir_->filePath(name); }
-    void typeIntoField(const QString& text);
+    void typeIntoField(const QString& text) const { window_.typeIntoField(text); }
     // The next file dialog is answered with this path, without being shown.
     void answerDialogWith(const QString& path);
 
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
     std::unique_ptr<QTemporaryDir> dir_;
     QList<SeenDialog> dialogs_;
 };
@@ -130,21 +130,13 @@ void FileCommandsTest::init() {
     // Open to everybody, so that only what a test takes away stops an ordinary user.
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::Permissions(0x7777)));
     dialogs_.clear();
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_.open(true);
 }
 
 void FileCommandsTest::cleanup() {
-    window_.reset();
+    window_.close();
     dir_.reset();
     QVERIFY(!QApplication::activeModalWidget());
-}
-
-void FileCommandsTest::typeIntoField(const QString& text) {
-    field()->setFocus();
-    QTest::keyClicks(field(), text);
 }
 
 void FileCommandsTest::answerDialogWith(const QString& path) {

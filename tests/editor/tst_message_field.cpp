@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_form.h"
 #include "support/box_watcher.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
 #include "widgets/pick_list.h"
@@ -11,6 +11,13 @@
 #include <QPushButton>
 
 using namespace lumora;
+
+namespace {
+
+// The ways of changing the field that each make one undo step.
+enum class Change { Keystroke, Add, AddSpace, ClearAll, Preset };
+
+} // namespace
 
 class MessageFieldTest : public QObject {
     Q_OBJECT
@@ -37,61 +44,61 @@ private slots:
     void selectAllKeepsTheFocusWhereItWas();
 
 private:
-    QLineEdit* field() const { return window_->findChild<QLineEdit*>("txt_field"); }
-    QLineEdit* custom() const { return window_->findChild<QLineEdit*>("txt_custom"); }
+    QLineEdit* field() const { return window_.field(); }
+    QLineEdit* custom() const { return window_.custom(); }
     QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
     QAction* item(const char* name) const { return window_->findChild<QAction*>(name); }
-    void typeIntoField(const QString& text);
+    void typeIntoField(const QString& text) const { window_.typeIntoField(text); }
 
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
 };
 
 void MessageFieldTest::init() {
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_.open();
     QApplication::clipboard()->clear();
 }
 
 void MessageFieldTest::cleanup() {
-    window_.reset();
-}
-
-void MessageFieldTest::typeIntoField(const QString& text) {
-    field()->setFocus();
-    QTest::keyClicks(field(), text);
+    window_.close();
 }
 
 void MessageFieldTest::eachCommandIsOneUndoStep_data() {
     // clang-format off
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("after");
-    QTest::newRow("keystroke") << "key" << "xyz";
-    QTest::newRow("add") << "add" << "xy^A `Ahh:mm";
-    QTest::newRow("add space") << "space" << "xy ";
-    QTest::newRow("clear all") << "clear" << "";
-    QTest::newRow("preset") << "preset" << "^D`Ahh:mm:ss^01";
+    QTest::newRow("keystroke") << Change::Keystroke << "xyz";
+    QTest::newRow("add") << Change::Add << "xy^A `Ahh:mm";
+    QTest::newRow("add space") << Change::AddSpace << "xy ";
+    QTest::newRow("clear all") << Change::ClearAll << "";
+    QTest::newRow("preset") << Change::Preset << "^D`Ahh:mm:ss^01";
     // clang-format on
 }
 
 void MessageFieldTest::eachCommandIsOneUndoStep() {
-    QFETCH(QString, command);
+    QFETCH(Change, change);
     QFETCH(QString, after);
     typeIntoField("xy");
     QCOMPARE(window_->undo_count(), 2);
 
-    if (command == "key") {
+    switch (change) {
+    case Change::Keystroke:
         QTest::keyClick(field(), Qt::Key_Z);
-    } else if (command == "add") {
+        break;
+    case Change::Add:
         QTest::mouseClick(button("cmd_Add"), Qt::LeftButton);
-    } else if (command == "space") {
+        break;
+    case Change::AddSpace:
         QTest::mouseClick(button("cmd_AddSpace"), Qt::LeftButton);
-    } else if (command == "clear") {
+        break;
+    case Change::ClearAll:
         QTest::mouseClick(button("cmd_Clear"), Qt::LeftButton);
-    } else {
+        break;
+    case Change::Preset: {
         QTest::mouseClick(button("cmd_Built"), Qt::LeftButton);
         auto* chooser = window_->findChild<QDialog*>("frm_BuiltNum");
         QTest::mouseClick(chooser->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        break;
+    }
     }
     QCOMPARE(field()->text(), after);
     QCOMPARE(window_->undo_count(), 3);

@@ -135,7 +135,8 @@ void MessageFileTest::readOfAHugeFileStopsAtWhatTheFieldHolds() {
         QVERIFY(huge.resize(qint64(1) << 30));
     }
     const qint64 before = bytesReadByProcess();
-    QVERIFY(before >= 0);
+    if (before < 0)
+        QSKIP("this system does not count the bytes a process reads (/proc/self/io)");
     const MessageRead read = ReadFile(file, kFieldLimit);
     const qint64 readForIt = bytesReadByProcess() - before;
 

@@ -4,6 +4,8 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "support/box_watcher.h"
+#include "support/display_commands.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
 #include "widgets/pick_list.h"
@@ -29,12 +31,6 @@ using namespace lumora;
 // LUMORA_CHAOS_OPERATIONS sets the length of the run, LUMORA_CHAOS_SEED replays one.
 namespace {
 
-enum class Op { Test, Disconnect, Upload, Download, Delete };
-const std::array<const char*, 5> kButtons{"cmd_test", "cmd_back2Normal", "cmd_Read", "cmd_Write",
-                                          "cmd_Delete"};
-const std::array<const char*, 5> kOpNames{"connect/test", "disconnect", "upload", "download",
-                                          "delete"};
-
 enum class Fault { Behaves, LateWithin, LateBeyond, Garbage, Short, Silent, HangsUp, Count };
 const std::array<const char*, int(Fault::Count)> kFaultNames{
     "behaves", "late within", "late beyond", "garbage", "short", "silent", "hangs up"};
@@ -42,14 +38,6 @@ const std::array<const char*, int(Fault::Count)> kFaultNames{
 // Three ticks make the time-out: 50 to 75 ms after the frame went out.
 constexpr int kTickMs = 25;
 constexpr int kDefaultOperations = 200;
-
-const QString kTitle = QStringLiteral("Torvane");
-const QString kSent = QStringLiteral("Data is sent successfully!");
-const QString kRead = QStringLiteral("Message is read successfully!");
-const QString kReadDeleted =
-    QStringLiteral("Message is read successfully!\nIt is marked as Deleted!");
-const QString kConnected = QStringLiteral("The display is connected!");
-const QString kBusy = QStringLiteral("A previous command is in progress. Please wait!");
 
 // Characters of a message: Latin, Cyrillic, the caret and grave accent of the codes, digits.
 const QString kAlphabet = QStringLiteral(
@@ -94,10 +82,7 @@ private slots:
 
 private:
     template <typename T = QWidget> T* child(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no child named %s", name);
-        return found;
+        return window_.child<T>(name);
     }
     Op pickOperation();
     QString randomText();
@@ -106,7 +91,7 @@ private:
 
     QRandomGenerator rng_;
     std::unique_ptr<DisplaySimulator> sim_;
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
     QLineEdit* field_ = nullptr;
 
     // What the display holds after each write it acknowledged, by slot code.
@@ -238,8 +223,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
             });
 
     qputenv("LUMORA_PORTS", sim_->path().toLocal8Bit());
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
+    window_.open();
     child<QTimer>("Timer1")->setInterval(kTickMs);
     field_ = child<QLineEdit>("txt_field");
 
@@ -270,8 +254,8 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
         fieldBytes_ = encodeMessage(field_->text());
         storedNow_ = false;
         readReply_.reset();
-        frameLog_.append(
-            QStringLiteral("-- %1, display %2").arg(kOpNames[int(op)], kFaultNames[int(fault)]));
+        frameLog_.append(QStringLiteral("-- %1, display %2")
+                             .arg(kOperationNames[int(op)], kFaultNames[int(fault)]));
         while (frameLog_.size() > 12)
             frameLog_.removeFirst();
         const bool simWasUp = sim_->isUp();
@@ -282,7 +266,8 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
         bool pressedDuringWait = false;
         QTimer press;
         press.setSingleShot(true);
-        auto* other = child<QPushButton>(kButtons[rng_.bounded(int(kButtons.size()))]);
+        auto* other =
+            child<QPushButton>(kOperationButtons[rng_.bounded(int(kOperationButtons.size()))]);
         connect(&press, &QTimer::timeout, this, [this, other, &pressedDuringWait] {
             if (window_->comm_active == 1 && other->isEnabled()) {
                 pressedDuringWait = true;
@@ -291,14 +276,14 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
         });
         if (rng_.bounded(6) == 0)
             press.start(rng_.bounded(2 * kTickMs));
-        QTest::mouseClick(child<QPushButton>(kButtons[int(op)]), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(kOperationButtons[int(op)]), Qt::LeftButton);
         if (pressedDuringWait)
-            QVERIFY2(watcher.texts().contains(kBusy),
+            QVERIFY2(watcher.texts().contains(boxtext::kBusy),
                      qPrintable(watcher.texts().join(QStringLiteral(" | "))));
         checkAfter(op, fault, simWasUp, watcher);
         if (QTest::currentTestFailed() || !failure_.isEmpty()) {
             qWarning("operation %d of seed %u: %s with the display %s, boxes: %s", i, seed,
-                     kOpNames[int(op)], kFaultNames[int(fault)],
+                     kOperationNames[int(op)], kFaultNames[int(fault)],
                      qPrintable(watcher.texts().join(QStringLiteral(" | "))));
             qWarning("the display's view:\n%s", qPrintable(frameLog_.join(QLatin1Char('\n'))));
             QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
@@ -321,7 +306,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
 
     QStringList ops, faultList, boxList;
     for (std::size_t k = 0; k < opCounts.size(); ++k)
-        ops.append(QStringLiteral("%1 %2").arg(kOpNames[k]).arg(opCounts[k]));
+        ops.append(QStringLiteral("%1 %2").arg(kOperationNames[k]).arg(opCounts[k]));
     for (std::size_t k = 0; k < faultCounts.size(); ++k)
         faultList.append(QStringLiteral("%1 %2").arg(kFaultNames[k]).arg(faultCounts[k]));
     for (auto it = boxCounts.cbegin(); it != boxCounts.cend(); ++it)
@@ -330,8 +315,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
           qPrintable(ops.join(QStringLiteral(", "))),
           qPrintable(faultList.join(QStringLiteral(", "))),
           qPrintable(boxList.join(QStringLiteral(", "))));
-    window_->is_connected = false;
-    window_.reset();
+    window_.close();
     sim_.reset();
 }
 
@@ -342,8 +326,8 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
 
     QStringList outcomes;
     for (const SeenBox& box : watcher.seen()) {
-        QCOMPARE(box.title, kTitle);
-        if (box.icon != QMessageBox::Question && box.text != kBusy)
+        QCOMPARE(box.title, boxtext::kTitle);
+        if (box.icon != QMessageBox::Question && box.text != boxtext::kBusy)
             outcomes.append(box.text);
     }
     QVERIFY2(outcomes.size() <= 2, qPrintable(outcomes.join(QStringLiteral(" | "))));
@@ -363,11 +347,11 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
     // the field's text in the chosen slot.
     for (auto it = stored_.cbegin(); it != stored_.cend(); ++it)
         QCOMPARE(sim_->slot(it.key()).text.toHex(), it.value().toHex());
-    if (outcomes.contains(kSent)) {
+    if (outcomes.contains(boxtext::kSent)) {
         QVERIFY(storedNow_);
         QCOMPARE(sim_->slot(slotCode_).text.toHex(), fieldBytes_.toHex());
     }
-    if (outcomes.contains(kRead) || outcomes.contains(kReadDeleted)) {
+    if (outcomes.contains(boxtext::kRead) || outcomes.contains(boxtext::kReadDeleted)) {
         QVERIFY(readReply_.has_value());
         QCOMPARE(field_->text(), decodeMessage(readReply_->mid(1)).left(250));
     }
@@ -379,17 +363,17 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
     switch (op) {
     case Op::Test:
         QVERIFY(window_->is_connected);
-        expected = {kConnected};
+        expected = {boxtext::kConnected};
         break;
     case Op::Disconnect:
         QVERIFY(!window_->is_connected);
         break;
     case Op::Upload:
         QCOMPARE(outcomes.size(), 1);
-        QVERIFY(outcomes.first() == kRead || outcomes.first() == kReadDeleted);
+        QVERIFY(outcomes.first() == boxtext::kRead || outcomes.first() == boxtext::kReadDeleted);
         return;
     case Op::Download:
-        expected = {fieldBytes_.isEmpty() ? QStringLiteral("The text field is empty!") : kSent};
+        expected = {fieldBytes_.isEmpty() ? boxtext::kFieldEmpty : boxtext::kSent};
         break;
     case Op::Delete:
         expected = {QStringLiteral("Message %1 deleted!").arg(slotCode_)};

@@ -2,6 +2,8 @@
 #include "app/main_form.h"
 #include "display_simulator.h"
 #include "support/box_watcher.h"
+#include "support/display_commands.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
 #include "widgets/pick_list.h"
@@ -20,13 +22,16 @@ using namespace lumora;
 
 namespace {
 
-enum class Op { Test, Disconnect, Upload, Download, Delete };
-
 // How a test gets at the display: the line as the program finds it when it runs the operation.
 enum class Line { Answers, SaysOK, SaysSmallO, Silent, ShortRead, Missing, Held, HangsUp, NoPort };
 
 // A fast tick lets a time-out come after a tenth of a second instead of three.
 constexpr int kFastTickMs = 30;
+
+// A box as "icon: text", the way the tables below expect them.
+QString shown(const char* icon, const QString& text) {
+    return QLatin1String(icon) + QStringLiteral(": ") + text;
+}
 
 QString boxLine(const SeenBox& box) {
     const char* icon = "none";
@@ -46,38 +51,25 @@ QString boxLine(const SeenBox& box) {
     default:
         break;
     }
-    return QLatin1String(icon) + QStringLiteral(": ") + box.text;
+    return shown(icon, box.text);
 }
 
-const QString kConnected = QStringLiteral("information: The display is connected!");
-const QString kNotResponding = QStringLiteral("error: The display is not responding!");
-const QString kNotRespondingTest =
-    QStringLiteral("error: The display is not responding!\nPossible reasons:\n1) The display "
-                   "must be in PC mode. (Menu Config -> Conn. PC...)\n2) Assigned COM port is "
-                   "not correct.");
-const QString kBusy = QStringLiteral("error: A previous command is in progress. Please wait!");
-const QString kNoSuchPort = QStringLiteral("error: Selected port is not exist.");
-const QString kPortInUse = QStringLiteral("error: Selected port is in use.");
-const QString kAskDisconnect = QStringLiteral(
-    "question: This command will return the display in Normal mode!\nThe PC connection will be "
-    "lost and the IR remote control will be activated again!\nDo you want to continue?");
-const QString kAskOverwrite = QStringLiteral(
-    "question: The new message will overwrite the old one!\nDo you want to continue?");
-const QString kAskDelete =
-    QStringLiteral("question: The selected message will be deleted!\nDo you want to continue?");
-const QString kSent = QStringLiteral("information: Data is sent successfully!");
-const QString kNotSent =
-    QStringLiteral("error: Error! Data is not sent successfully!\nPlease, try again!");
-const QString kRead = QStringLiteral("information: Message is read successfully!");
-const QString kReadDeleted =
-    QStringLiteral("warning: Message is read successfully!\nIt is marked as Deleted!");
-const QString kNotRead =
-    QStringLiteral("error: Error! Message is not read successfully!\nPlease, try again!");
-const QString kNotDeleted =
-    QStringLiteral("error: Error! The message is not delete successfully!\nPlease, try again!");
-const QString kExitQuestion =
-    QStringLiteral("warning: The connection is still active!\nDo you want to disconnect and "
-                   "return display in Normal mode before exit?");
+const QString kConnected = shown("information", boxtext::kConnected);
+const QString kNotResponding = shown("error", boxtext::kNotResponding);
+const QString kNotRespondingTest = shown("error", boxtext::kNotRespondingTest);
+const QString kBusy = shown("error", boxtext::kBusy);
+const QString kNoSuchPort = shown("error", boxtext::kNoSuchPort);
+const QString kPortInUse = shown("error", boxtext::kPortInUse);
+const QString kAskDisconnect = shown("question", boxtext::kAskDisconnect);
+const QString kAskOverwrite = shown("question", boxtext::kAskOverwrite);
+const QString kAskDelete = shown("question", boxtext::kAskDelete);
+const QString kSent = shown("information", boxtext::kSent);
+const QString kNotSent = shown("error", boxtext::kNotSent);
+const QString kRead = shown("information", boxtext::kRead);
+const QString kReadDeleted = shown("warning", boxtext::kReadDeleted);
+const QString kNotRead = shown("error", boxtext::kNotRead);
+const QString kNotDeleted = shown("error", boxtext::kNotDeleted);
+const QString kExitQuestion = shown("warning", boxtext::kExitQuestion);
 
 } // namespace
 
@@ -127,15 +119,12 @@ private:
     bool portIsFree() const;
 
     template <typename T = QWidget> T* child(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no child named %s", name);
-        return found;
+        return window_.child<T>(name);
     }
 
     std::unique_ptr<DisplaySimulator> sim_;
     std::unique_ptr<QSerialPort> holder_;
-    std::unique_ptr<Main_Form1> window_;
+    MainWindowFixture window_;
 };
 
 void DisplayOperationsTest::init() {
@@ -145,20 +134,15 @@ void DisplayOperationsTest::init() {
 }
 
 void DisplayOperationsTest::cleanup() {
-    if (window_)
-        window_->is_connected = false;
-    window_.reset();
+    window_.close();
     holder_.reset();
     sim_.reset();
 }
 
 void DisplayOperationsTest::openWindow(const QStringList& ports) {
-    window_.reset();
+    window_.close();
     qputenv("LUMORA_PORTS", ports.join(QLatin1Char(':')).toLocal8Bit());
-    window_ = std::make_unique<Main_Form1>();
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_.open(true);
 }
 
 void DisplayOperationsTest::run(Op op, bool fromMenu) {
@@ -180,9 +164,7 @@ void DisplayOperationsTest::run(Op op, bool fromMenu) {
             QFAIL("no menu item for this operation");
         }
     }
-    static const char* const buttons[] = {"cmd_test", "cmd_back2Normal", "cmd_Read", "cmd_Write",
-                                          "cmd_Delete"};
-    QTest::mouseClick(child<QPushButton>(buttons[int(op)]), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(kOperationButtons[int(op)]), Qt::LeftButton);
 }
 
 void DisplayOperationsTest::connectToDisplay() {
