@@ -29,6 +29,20 @@ int commErrorNumber(QSerialPort::SerialPortError error, bool userMayOpen) {
     return kCommFailed;
 }
 
+int commErrorNumber(QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+        return kCommNoSuchPort;
+    case QAbstractSocket::RemoteHostClosedError:
+        return kCommLineLost;
+    default:
+        return kCommFailed;
+    }
+}
+
 QString commErrorDescription(int number) {
     switch (number) {
     case kCommInvalidPropertyValue:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractSocket>
 #include <QSerialPort>
 #include <QString>
 
@@ -35,6 +36,11 @@ inline constexpr int kCommFailed = 8001;
 // device this user may not open with the same PermissionError; userMayOpen tells them apart.
 // Returns 0 for NoError.
 int commErrorNumber(QSerialPort::SerialPortError error, bool userMayOpen = true);
+
+// The same for a connection to a display on the network: an address that refuses, that names
+// no host, that cannot be reached or that does not answer in time is a port that does not
+// exist. A connection the far end closed is a lost line.
+int commErrorNumber(QAbstractSocket::SocketError error);
 
 // The text that goes with one of our numbers.
 QString commErrorDescription(int number);

@@ -65,9 +65,12 @@ std::optional<LineSettings> parseSettings(const QString& text) {
 MSComm::MSComm(QObject* parent) : MSComm(PortDirectory::fromSystem(), parent) {}
 
 MSComm::MSComm(PortDirectory directory, QObject* parent)
-    : QObject(parent), directory_(std::move(directory)), port_(new QSerialPort(this)) {
+    : QObject(parent), directory_(std::move(directory)), port_(new QSerialPort(this)),
+      network_(new NetworkLine(this)) {
     connect(port_, &QSerialPort::readyRead, this, &MSComm::bytesArrived);
     connect(port_, &QSerialPort::errorOccurred, this, &MSComm::onErrorOccurred);
+    connect(network_, &NetworkLine::bytesArrived, this, &MSComm::bytesArrived);
+    connect(network_, &NetworkLine::lineLost, this, &MSComm::onLineLost);
 }
 
 MSComm::~MSComm() {
@@ -97,7 +100,7 @@ void MSComm::setInputLen(int length) {
 }
 
 bool MSComm::PortOpen() const {
-    return port_->isOpen();
+    return port_->isOpen() || network_->isOpen();
 }
 
 void MSComm::setPortOpen(bool open) {
@@ -113,14 +116,25 @@ void MSComm::open() {
     const std::optional<SerialDevice> device = directory_.device(commPort_);
     if (!device)
         throw makeCommError(kCommNoSuchPort);
-    port_->setPortName(device->path);
+    lostLine_ = 0;
+    if (!isNetworkEntry(device->path)) {
+        openSerial(*device);
+        return;
+    }
+    const std::optional<NetworkAddress> address = parseNetworkAddress(device->path);
+    if (!address)
+        throw makeCommError(kCommNoSuchPort);
+    network_->open(*address, connectTimeoutMs_);
+}
+
+void MSComm::openSerial(const SerialDevice& device) {
+    port_->setPortName(device.path);
     if (!port_->open(QIODevice::ReadWrite)) {
         const QSerialPort::SerialPortError error = port_->error();
         port_->clearError();
-        const bool mayOpen = error != QSerialPort::PermissionError || userMayOpen(device->path);
+        const bool mayOpen = error != QSerialPort::PermissionError || userMayOpen(device.path);
         throw makeCommError(commErrorNumber(error, mayOpen));
     }
-    lineLostReported_ = false;
     try {
         applySettings();
     } catch (const CommError&) {
@@ -132,7 +146,8 @@ void MSComm::open() {
 }
 
 void MSComm::close() {
-    if (!PortOpen())
+    network_->close();
+    if (!port_->isOpen())
         return;
     // Bytes handed to Output must leave before the port goes: Qt may still hold some, and on
     // close it puts back the line settings it found, which would change the speed under
@@ -147,6 +162,8 @@ void MSComm::close() {
 }
 
 void MSComm::applySettings() {
+    if (!port_->isOpen())
+        return;
     const std::optional<LineSettings> line = parseSettings(settings_);
     const bool applied = line && port_->setBaudRate(line->baudRate) &&
                          port_->setParity(line->parity) && port_->setDataBits(line->dataBits) &&
@@ -163,14 +180,22 @@ void MSComm::requireOpen() const {
         throw makeCommError(kCommPortNotOpen);
 }
 
+QIODevice& MSComm::line() const {
+    return network_->isOpen() ? network_->device() : *port_;
+}
+
 void MSComm::Output(const QByteArray& bytes) {
     requireOpen();
-    if (port_->write(bytes) != bytes.size())
+    QIODevice& out = line();
+    if (out.write(bytes) != bytes.size())
         throw makeCommError(kCommWriteFailed);
     // Hand the frame to the driver now rather than on the next pass of the event loop.
-    port_->flush();
+    if (port_->isOpen())
+        port_->flush();
+    else
+        network_->flush();
     if (!PortOpen())
-        throw makeCommError(kCommLineLost);
+        throw makeCommError(lostLine_ != 0 ? lostLine_ : kCommLineLost);
     if (port_->error() == QSerialPort::WriteError) {
         port_->clearError();
         throw makeCommError(kCommWriteFailed);
@@ -179,25 +204,29 @@ void MSComm::Output(const QByteArray& bytes) {
 
 int MSComm::InBufferCount() const {
     requireOpen();
-    return int(port_->bytesAvailable());
+    return int(line().bytesAvailable());
 }
 
 QByteArray MSComm::Input() {
     requireOpen();
-    return inputLen_ == 0 ? port_->readAll() : port_->read(inputLen_);
+    return inputLen_ == 0 ? line().readAll() : line().read(inputLen_);
 }
 
 void MSComm::onErrorOccurred(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
-    if (!PortOpen() || lineLostReported_)
+    if (!port_->isOpen() || lostLine_ != 0)
         return;
     // Qt repeats a read error on a dead line for as long as the port stays open, tens of
     // thousands of times a second, so the first one closes it. Nothing is left to drain.
-    lineLostReported_ = true;
     port_->close();
     port_->clearError();
-    emit lineLost(kCommLineLost);
+    onLineLost(kCommLineLost);
+}
+
+void MSComm::onLineLost(int number) {
+    lostLine_ = number;
+    emit lineLost(number);
 }
 
 } // namespace lumora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_directory.h"
 
+#include "link/network_address.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -96,11 +98,28 @@ std::optional<SerialDevice> PortDirectory::device(int port) const {
 }
 
 QStringList parsePortList(const QString& value, const QString& workingDir) {
-    QStringList paths;
+    QStringList entries;
     const QDir base(workingDir);
-    for (const QString& part : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        paths.append(QDir::cleanPath(base.absoluteFilePath(part)));
-    return paths;
+    qsizetype at = 0;
+    while (at < value.size()) {
+        if (value.at(at) == QLatin1Char(':')) {
+            ++at;
+            continue;
+        }
+        // An address holds colons of its own, so it is measured rather than split.
+        if (isNetworkEntry(QStringView(value).mid(at))) {
+            const qsizetype end = networkEntryEnd(value, at);
+            entries.append(value.mid(at, end - at));
+            at = end;
+            continue;
+        }
+        qsizetype end = value.indexOf(QLatin1Char(':'), at);
+        if (end < 0)
+            end = value.size();
+        entries.append(QDir::cleanPath(base.absoluteFilePath(value.mid(at, end - at))));
+        at = end;
+    }
+    return entries;
 }
 
 QStringList orderPortNames(QStringList names) {

@@ -9,7 +9,8 @@
 
 namespace lumora {
 
-// A serial device as the user should recognise it.
+// A serial device as the user should recognise it. Its path may also be a network address
+// ("tcp://HOST:PORT", see network_address.h).
 struct SerialDevice {
     QString path;
     QString description;
@@ -17,8 +18,9 @@ struct SerialDevice {
 
 // Names the ports 1, 2, ... that the user picks from. On Windows port n is the system's COMn.
 // Elsewhere there are no COM numbers, so the machine's serial devices are numbered once, in a
-// stable order; LUMORA_PORTS (device paths separated by colons) replaces that list, which is
-// how a pseudo-terminal or a device Qt does not list becomes a port.
+// stable order; LUMORA_PORTS (device paths and network addresses separated by colons)
+// replaces that list, which is how a pseudo-terminal, a device Qt does not list or a display
+// on the network becomes a port.
 class PortDirectory {
 public:
     PortDirectory() = default;
@@ -35,8 +37,9 @@ private:
     bool systemNumbering_ = false;
 };
 
-// LUMORA_PORTS as a list of absolute paths: empty parts are skipped and relative paths are
-// taken from workingDir.
+// LUMORA_PORTS as a list of port entries: empty parts are skipped, relative paths are taken
+// from workingDir, and an entry that starts with "tcp://" is a network address, kept as
+// written, whose own colons do not split it.
 QStringList parsePortList(const QString& value, const QString& workingDir);
 
 // Device names (ttyUSB1, ttyS0, ...) ordered by kind (built-in ttyS first, then USB adapters
@@ -48,7 +51,7 @@ QStringList orderPortNames(QStringList names);
 // for a device held elsewhere and for one this user has no rights to; this tells them apart.
 bool userMayOpen(const QString& path);
 
-// Tooltip text for a device: its path, and Qt's description where it knows one.
+// Tooltip text for a device: its path (or address), and Qt's description where it knows one.
 QString describeDevice(const SerialDevice& device);
 
 } // namespace lumora

@@ -3,9 +3,16 @@
 
 #include "link/ms_comm.h"
 
+#include <QScopeGuard>
+
 namespace lumora {
 
 ProbeResult ProbePort(MSComm& comm, qint16 port) {
+    // A display on the network gets a short connect, so that an address that does not
+    // answer holds up the start-up for a moment only.
+    const int usualConnectTimeout = comm.connectTimeout();
+    comm.setConnectTimeout(kProbeConnectTimeoutMs);
+    const auto restore = qScopeGuard([&] { comm.setConnectTimeout(usualConnectTimeout); });
     try {
         if (comm.PortOpen())
             comm.setPortOpen(false);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the display link on this machine, against the simulated display on
-// pseudo-terminals: one line per figure. Nothing here passes or fails.
+// pseudo-terminals and behind a serial server on 127.0.0.1: one line per figure. Nothing here
+// passes or fails.
 
 #include "app/main_form.h"
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "serial_server.h"
 #include "support/main_window_fixture.h"
 #include "widgets/pick_list.h"
 
@@ -114,7 +116,8 @@ double clickTo(QPushButton* button, Until until = Until::LastBox) {
     return double(end) / 1e6;
 }
 
-void roundTrips(DisplaySimulator& display) {
+// The five operations and two waits, with the display on `line` (said in every figure).
+void roundTrips(DisplaySimulator& display, const QString& line) {
     Main_Form1 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -147,8 +150,8 @@ void roundTrips(DisplaySimulator& display) {
                 if (!QTest::qWaitFor([&] { return !display.pcMode(); }, 1000))
                     qFatal("the display never took the disconnect");
         }
-        report(QStringLiteral("%1 round trip, click to %2: median %3 ms over %4 runs")
-                   .arg(QLatin1String(operation.name), QLatin1String(operation.untilText))
+        report(QStringLiteral("%1 round trip %2, click to %3: median %4 ms over %5 runs")
+                   .arg(QLatin1String(operation.name), line, QLatin1String(operation.untilText))
                    .arg(median(times), 0, 'f', 2)
                    .arg(kRuns));
     }
@@ -160,8 +163,9 @@ void roundTrips(DisplaySimulator& display) {
     display.setFaults(paced);
     if (!window.is_connected)
         clickTo(child<QPushButton>(&window, "cmd_test"));
-    report(QStringLiteral("Upload at 9600 baud (251 bytes on the line), click to the result box: "
-                          "%1 ms")
+    report(QStringLiteral("Upload at 9600 baud (251 bytes on the line) %1, click to the result "
+                          "box: %2 ms")
+               .arg(line)
                .arg(clickTo(child<QPushButton>(&window, "cmd_Read")), 0, 'f', 1));
 
     // A wait that ends in its time-out, at the program's own one-second tick.
@@ -174,8 +178,10 @@ void roundTrips(DisplaySimulator& display) {
     clickTo(child<QPushButton>(&window, "cmd_test"));
     const double wallMs = double(wall.nsecsElapsed()) / 1e6;
     const double cpuMs = processCpuMs() - cpuBefore;
-    report(QStringLiteral("Processor time during a no-reply wait of %1 ms: %2 ms, %3% of one core")
+    report(QStringLiteral("Processor time during a no-reply wait of %1 ms %2: %3 ms, %4% of one "
+                          "core")
                .arg(wallMs, 0, 'f', 0)
+               .arg(line)
                .arg(cpuMs, 0, 'f', 1)
                .arg(100.0 * cpuMs / wallMs, 0, 'f', 2));
     display.setFaults({});
@@ -262,7 +268,16 @@ int main(int argc, char* argv[]) {
     {
         const auto displays = startDisplays(1);
         usePorts(displays);
-        roundTrips(*displays.front());
+        roundTrips(*displays.front(), QStringLiteral("on a pseudo-terminal"));
+    }
+    {
+        const auto displays = startDisplays(1);
+        SerialServer server(displays.front()->path());
+        if (!server.listen())
+            qFatal("%s", qPrintable(server.errorString()));
+        qputenv("LUMORA_PORTS", server.address().toLocal8Bit());
+        roundTrips(*displays.front(),
+                   QStringLiteral("over TCP on loopback, through a serial server"));
     }
     startUpAndProbing();
     if (!program.isEmpty())

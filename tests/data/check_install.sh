@@ -24,7 +24,7 @@ appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo
 cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" > /dev/null
 deb=$(ls "$scratch"/package/lumora_*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6serialport6; do
+for library in libqt6widgets6 libqt6serialport6 libqt6network6; do
     echo "$depends" | grep -q "$library" || { echo "package does not depend on $library"; exit 1; }
 done
 dpkg-deb --contents "$deb" | grep -q './usr/share/applications/lumora.desktop' \

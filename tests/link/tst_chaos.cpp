@@ -5,6 +5,7 @@
 #include "link/ms_comm.h"
 #include "support/box_watcher.h"
 #include "support/display_commands.h"
+#include "support/display_rig.h"
 #include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QSerialPort>
 #include <QTimer>
 
 #include <array>
@@ -27,7 +27,8 @@
 
 using namespace lumora;
 
-// A long random run of display commands while the simulated display misbehaves at random.
+// A long random run of display commands while the simulated display misbehaves at random,
+// on its serial line or, in the network variant, behind a serial server.
 // LUMORA_CHAOS_OPERATIONS sets the length of the run, LUMORA_CHAOS_SEED replays one.
 namespace {
 
@@ -90,7 +91,7 @@ private:
     void checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& watcher);
 
     QRandomGenerator rng_;
-    std::unique_ptr<DisplaySimulator> sim_;
+    DisplayRig sim_;
     MainWindowFixture window_;
     QLineEdit* field_ = nullptr;
 
@@ -194,13 +195,13 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
     testLibraryHandler = qInstallMessageHandler(quietOffscreen);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(testLibraryHandler); });
 
-    sim_ = std::make_unique<DisplaySimulator>();
-    QVERIFY2(sim_->start(), qPrintable(sim_->errorString()));
+    QVERIFY2(sim_.start(), qPrintable(sim_.errorString()));
     // An unplugged display takes its path with it. Its terminal's number is free for the next
     // terminal opened on the machine, perhaps by a test running beside this one, and a link
     // left behind would lead the program to that one.
-    connect(sim_.get(), &DisplaySimulator::hungUp, this, [this] { QFile::remove(sim_->path()); });
-    connect(sim_.get(), &DisplaySimulator::frameHandled, this,
+    connect(&sim_.display(), &DisplaySimulator::hungUp, this,
+            [this] { QFile::remove(sim_->path()); });
+    connect(&sim_.display(), &DisplaySimulator::frameHandled, this,
             [this](const QByteArray& frame, const QByteArray& reply, const QString& note) {
                 frameLog_.append(QStringLiteral("[%1] -> [%2] %3")
                                      .arg(QString::fromLatin1(frame.left(8).toHex(' ')),
@@ -222,7 +223,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
                                    .arg(slotCode_);
             });
 
-    qputenv("LUMORA_PORTS", sim_->path().toLocal8Bit());
+    qputenv("LUMORA_PORTS", sim_.port().toLocal8Bit());
     window_.open();
     child<QTimer>("Timer1")->setInterval(kTickMs);
     field_ = child<QLineEdit>("txt_field");
@@ -316,7 +317,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
           qPrintable(faultList.join(QStringLiteral(", "))),
           qPrintable(boxList.join(QStringLiteral(", "))));
     window_.close();
-    sim_.reset();
+    sim_.stop();
 }
 
 void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& watcher) {
@@ -332,13 +333,12 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
     }
     QVERIFY2(outcomes.size() <= 2, qPrintable(outcomes.join(QStringLiteral(" | "))));
 
-    if (sim_->isUp() && QFileInfo::exists(sim_->path())) {
-        QSerialPort other(sim_->path());
-        QVERIFY2(other.open(QIODevice::ReadWrite), qPrintable(other.errorString()));
-    }
-    // The simulated display holds two descriptors while its line is up; the rest are ours,
-    // counted first after one command has shown its boxes.
-    const int ours = openDescriptors() - (sim_->isUp() ? 2 : 0);
+    if (sim_->isUp() && QFileInfo::exists(sim_->path()))
+        QVERIFY(sim_.isFree());
+    // The rest are ours, counted first after one command has shown its boxes. What the display
+    // holds is asked first: that waits for its server to let go of a client.
+    const int theDisplays = sim_.descriptorsHeld();
+    const int ours = openDescriptors() - theDisplays;
     if (!ourDescriptors_)
         ourDescriptors_ = ours;
     QCOMPARE(ours, *ourDescriptors_);

@@ -3,6 +3,7 @@
 #include "display_simulator.h"
 #include "support/box_watcher.h"
 #include "support/display_commands.h"
+#include "support/display_rig.h"
 #include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
@@ -115,28 +116,23 @@ private:
     // The display got exactly these bytes. It reads them in the event loop, and a frame that
     // awaits no reply may still be on its way when the operation ends.
     void expectReceived(const QByteArray& sent) const;
-    // Nothing of ours holds the port: another program could open it now.
-    bool portIsFree() const;
 
     template <typename T = QWidget> T* child(const char* name) const {
         return window_.child<T>(name);
     }
 
-    std::unique_ptr<DisplaySimulator> sim_;
-    std::unique_ptr<QSerialPort> holder_;
+    DisplayRig sim_;
     MainWindowFixture window_;
 };
 
 void DisplayOperationsTest::init() {
-    sim_ = std::make_unique<DisplaySimulator>();
-    QVERIFY2(sim_->start(), qPrintable(sim_->errorString()));
-    openWindow({sim_->path()});
+    QVERIFY2(sim_.start(), qPrintable(sim_.errorString()));
+    openWindow({sim_.port()});
 }
 
 void DisplayOperationsTest::cleanup() {
     window_.close();
-    holder_.reset();
-    sim_.reset();
+    sim_.stop();
 }
 
 void DisplayOperationsTest::openWindow(const QStringList& ports) {
@@ -201,15 +197,14 @@ void DisplayOperationsTest::prepareLine(Line line) {
         // The device's path goes away. Unplugging the simulated display instead would free
         // its terminal's number for the next terminal opened on the machine, perhaps by a
         // test running beside this one, and the path would lead to that display.
-        QVERIFY(QFile::remove(sim_->path()));
+        sim_.takeAway();
         break;
     case Line::Held:
-        holder_ = std::make_unique<QSerialPort>(sim_->path());
-        QVERIFY(holder_->open(QIODevice::ReadWrite));
+        QVERIFY(sim_.holdElsewhere());
         break;
     case Line::HangsUp:
-        faults.hangUpAfterBytes = 1;
-        break;
+        sim_.hangUpInNextExchange();
+        return;
     }
     sim_->setFaults(faults);
 }
@@ -228,13 +223,6 @@ void DisplayOperationsTest::expectReceived(const QByteArray& sent) const {
     if (sent.isEmpty())
         QTest::qWait(100);
     QTRY_COMPARE(sim_->received().toHex(' '), sent.toHex(' '));
-}
-
-bool DisplayOperationsTest::portIsFree() const {
-    QSerialPort probe(sim_->path());
-    const bool opened = probe.open(QIODevice::ReadWrite);
-    probe.close();
-    return opened;
 }
 
 void DisplayOperationsTest::operationsSendTheirFrameAndReport_data() {
@@ -294,7 +282,7 @@ void DisplayOperationsTest::operationsSendTheirFrameAndReport() {
     QCOMPARE(boxes(watcher), seen);
     QCOMPARE(window_->is_connected, connectedAfter);
     QCOMPARE(window_->comm_active, 0);
-    QVERIFY(portIsFree());
+    QVERIFY(sim_.isFree());
     if (op == Op::Upload)
         QCOMPARE(child<QLineEdit>("txt_field")->text(), QStringLiteral("hello").leftJustified(250));
     if (op == Op::Download)
@@ -400,6 +388,11 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     QFETCH(Line, line);
     QFETCH(QByteArray, sent);
     QFETCH(QStringList, seen);
+    // A server that serves another client takes the connection and drops it; Disconnect has
+    // sent its frame and closed by then, so it cannot tell. The network tests show that case.
+    const bool overNetwork = DisplayRig::overNetwork();
+    if (overNetwork && line == Line::Held && op == Op::Disconnect)
+        QSKIP("a Disconnect does not wait to see its connection dropped");
 
     if (line == Line::NoPort) {
         // An empty port list: the start-up reports it, and the window is then connected by
@@ -410,7 +403,10 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     } else {
         connectToDisplay();
     }
-    setTick(kFastTickMs);
+    // A connection that is dropped must not be given up for lack of an answer first: the
+    // time-out leaves room for the late hang-up of a connection, and for a busy server.
+    const bool dropped = line == Line::HangsUp || line == Line::Held;
+    setTick(overNetwork && dropped ? 1000 : kFastTickMs);
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
     const QString fieldBefore = child<QLineEdit>("txt_field")->text();
     prepareLine(line);
@@ -423,13 +419,14 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     QVERIFY(window_->is_connected);
     QCOMPARE(window_->comm_active, 0);
     QCOMPARE(child<QLineEdit>("txt_field")->text(), fieldBefore);
-    // Only a frame that went out restarts the count.
-    if (sent.isEmpty())
+    // Only a frame that went out restarts the count; on the network it goes out before the
+    // server drops it.
+    if (sent.isEmpty() && !(overNetwork && line == Line::Held))
         QVERIFY(window_->Timeout_Count >= 100);
     if (line == Line::Held)
-        holder_.reset();
+        sim_.release();
     if (line != Line::Missing && line != Line::HangsUp)
-        QVERIFY(portIsFree());
+        QVERIFY(sim_.isFree());
 }
 
 void DisplayOperationsTest::failedTestWhileDisconnectedStaysDisconnected() {
@@ -451,7 +448,7 @@ void DisplayOperationsTest::testHoldsThePortUntilItsBoxIsClosed() {
         if (!box || !box->isVisible())
             return;
         busyWhileShown = window_->comm_active == 1;
-        portFreeWhileShown = portIsFree();
+        portFreeWhileShown = sim_.isFree(0);
         box->button(QMessageBox::Ok)->click();
     });
     answer.start(1);
@@ -460,7 +457,7 @@ void DisplayOperationsTest::testHoldsThePortUntilItsBoxIsClosed() {
     QVERIFY(busyWhileShown);
     QVERIFY(!portFreeWhileShown);
     QCOMPARE(window_->comm_active, 0);
-    QVERIFY(portIsFree());
+    QVERIFY(sim_.isFree());
 }
 
 void DisplayOperationsTest::deleteBoxNamesTheSlotChosenWhenItShows() {
@@ -483,7 +480,7 @@ void DisplayOperationsTest::inUseEntryGoesAsAPortThatDoesNotExist() {
     QVERIFY(other.start());
     QSerialPort holder(other.path());
     QVERIFY(holder.open(QIODevice::ReadWrite));
-    openWindow({other.path(), sim_->path()});
+    openWindow({other.path(), sim_.port()});
     auto* ports = child<PickList>("Combo1");
     QCOMPARE(ports->itemText(1), QStringLiteral("COM1(in use)"));
     pickEntry(ports, QStringLiteral("COM1(in use)"));
@@ -565,7 +562,7 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
                                           "abc&",
                                           7));
     QCOMPARE(window_->comm_active, 0);
-    QVERIFY(portIsFree());
+    QVERIFY(sim_.isFree());
 }
 
 void DisplayOperationsTest::answeringNoSendsNothing_data() {
@@ -676,17 +673,14 @@ void DisplayOperationsTest::closingDuringAWaitEndsTheExchange() {
     expectReceived(sent);
     QVERIFY(!window_->isVisible());
     QCOMPARE(window_->comm_active, 0);
-    QVERIFY(portIsFree());
+    QVERIFY(sim_.isFree());
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
 }
 
 void DisplayOperationsTest::lostLineFailsOnceAndTheNextExchangeWorks() {
     connectToDisplay();
-    DisplayFaults hangUp;
-    hangUp.hangUpAfterBytes = 1;
-    hangUp.comeBackAfterMs = 50;
-    sim_->setFaults(hangUp);
+    sim_.hangUpInNextExchange(50);
     sim_->setSlot(1, {'F', QByteArrayLiteral("back")});
 
     BoxWatcher watcher;
@@ -733,6 +727,8 @@ void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
 void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {
     if (::geteuid() == 0)
         QSKIP("root opens every device; this case runs again as an ordinary user");
+    if (DisplayRig::overNetwork())
+        QSKIP("an address has no device whose rights could be missing");
     QFETCH(Op, op);
     QFETCH(QStringList, before);
     // The device behind the link keeps only its owner's rights, and its owner has none. It is
@@ -776,7 +772,7 @@ void DisplayOperationsTest::closingDuringAWaitEndsTheProgram() {
     QVERIFY(operationReturned);
     QCOMPARE(boxes(watcher), QStringList{});
     QCOMPARE(window_->comm_active, 0);
-    QVERIFY(portIsFree());
+    QVERIFY(sim_.isFree());
 }
 
 LUMORA_TEST_MAIN(DisplayOperationsTest)

@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +60,7 @@ private slots:
     void stateFileKeepsTheSlotsAcrossRestarts();
     void damagedStateFileIsRefused();
     void programServesThePortAndReturnsToPcModeOnEnter();
+    void programOffersTheDisplayOverTcpToOneClientAtATime();
     void programRefusesBadOptionsInPlainWords_data();
     void programRefusesBadOptionsInPlainWords();
 
@@ -324,6 +327,39 @@ void DisplaySimulatorTest::programServesThePortAndReturnsToPcModeOnEnter() {
     QVERIFY(!QFileInfo(link).isSymLink());
 }
 
+void DisplaySimulatorTest::programOffersTheDisplayOverTcpToOneClientAtATime() {
+    QProcess program;
+    QByteArray printed;
+    connect(&program, &QProcess::readyReadStandardOutput, this,
+            [&] { printed += program.readAllStandardOutput(); });
+    program.start(DISPLAY_SIM_PROGRAM, {"--tcp", "0"});
+    const QRegularExpression started("LUMORA_PORTS=(tcp://127\\.0\\.0\\.1:(\\d+)) lumora\n");
+    QTRY_VERIFY(started.match(QString::fromLocal8Bit(printed)).hasMatch());
+    const QRegularExpressionMatch address = started.match(QString::fromLocal8Bit(printed));
+
+    comm_ = std::make_unique<MSComm>(PortDirectory({{address.captured(1), {}}}), nullptr);
+    comm_->setPortOpen(true);
+    QCOMPARE(exchange("R\x03", 251), padded("F"));
+
+    // A second client is taken and dropped at once.
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, address.captured(2).toUShort());
+    QVERIFY(second.waitForConnected(5000));
+    QTRY_COMPARE(second.state(), QAbstractSocket::UnconnectedState);
+    QTRY_VERIFY(printed.contains("Client dropped: another client is connected."));
+    QCOMPARE(exchange("T"), QByteArray("O"));
+
+    // Once the first has left, the next one is served.
+    comm_->setPortOpen(false);
+    comm_->setPortOpen(true);
+    QCOMPARE(exchange("T"), QByteArray("O"));
+
+    comm_.reset();
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
 void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords_data() {
     // clang-format off
     QTest::addColumn<QStringList>("arguments");
@@ -339,6 +375,12 @@ void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords_data() {
         << QStringList{"--link", "a", "--device", "b"} << "exclude each other";
     QTest::newRow("link over a file")
         << QStringList{"--link", DISPLAY_SIM_PROGRAM} << "exists and is not a link";
+    QTest::newRow("TCP port too big")
+        << QStringList{"--tcp", "65536"} << "--tcp wants a TCP port from 0 to 65535";
+    QTest::newRow("TCP port not a number")
+        << QStringList{"--tcp", "http"} << "--tcp wants a TCP port from 0 to 65535";
+    QTest::newRow("TCP and device")
+        << QStringList{"--tcp", "0", "--device", "b"} << "exclude each other";
     // clang-format on
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/comm_error.h"
+#include "link/network_address.h"
 #include "link/port_directory.h"
 
 #include <QTest>
@@ -11,6 +12,8 @@ class PortDirectoryTest : public QObject {
 private slots:
     void portListFromTheEnvironment_data();
     void portListFromTheEnvironment();
+    void networkEntriesNameHostAndPort_data();
+    void networkEntriesNameHostAndPort();
     void portNamesInStableOrder_data();
     void portNamesInStableOrder();
     void portNumbersNameDevicesFromOne_data();
@@ -18,6 +21,8 @@ private slots:
     void environmentReplacesTheMachinesPorts();
     void qtErrorsMapToOurNumbers_data();
     void qtErrorsMapToOurNumbers();
+    void socketErrorsMapToOurNumbers_data();
+    void socketErrorsMapToOurNumbers();
 };
 
 void PortDirectoryTest::portListFromTheEnvironment_data() {
@@ -35,7 +40,59 @@ void PortDirectoryTest::portListFromTheEnvironment_data() {
     QTest::newRow("paths cleaned, links kept")
         << "/tmp//sim/./display" << QStringList{"/tmp/sim/display"};
     QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("an address among paths")
+        << "/dev/ttyUSB0:tcp://192.168.1.50:4001:sim/display"
+        << QStringList{"/dev/ttyUSB0", "tcp://192.168.1.50:4001", "/home/user/sim/display"};
+    QTest::newRow("host names and IPv6 in brackets")
+        << "tcp://display-hall.local:23:tcp://[fe80::1%eth0]:4001:tcp://[::1]:7"
+        << QStringList{"tcp://display-hall.local:23", "tcp://[fe80::1%eth0]:4001",
+                       "tcp://[::1]:7"};
+    QTest::newRow("a malformed address ends at the colon after its port")
+        << "tcp://host:40x1:/dev/b:tcp://host:/dev/a"
+        << QStringList{"tcp://host:40x1", "/dev/b", "tcp://host:/dev/a"};
+    QTest::newRow("IPv6 without brackets splits at its colons")
+        << "tcp://fe80::1:4001" << QStringList{"tcp://fe80:", "/home/user/1", "/home/user/4001"};
+    QTest::newRow("a bracket never closed takes the rest")
+        << "/dev/a:tcp://[::1:4001:/dev/b" << QStringList{"/dev/a", "tcp://[::1:4001:/dev/b"};
+    QTest::newRow("only the lower-case scheme is an address")
+        << "TCP://host:1" << QStringList{"/home/user/TCP", "/host", "/home/user/1"};
     // clang-format on
+}
+
+void PortDirectoryTest::networkEntriesNameHostAndPort_data() {
+    // clang-format off
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("IPv4") << "tcp://192.168.1.50:4001" << "192.168.1.50" << 4001;
+    QTest::newRow("host name") << "tcp://display-hall.local:23" << "display-hall.local" << 23;
+    QTest::newRow("IPv6 in brackets") << "tcp://[::1]:65535" << "::1" << 65535;
+    QTest::newRow("IPv6 with a scope") << "tcp://[fe80::1%eth0]:1" << "fe80::1%eth0" << 1;
+    QTest::newRow("a path") << "/dev/ttyUSB0" << "" << 0;
+    QTest::newRow("no port") << "tcp://host" << "" << 0;
+    QTest::newRow("empty port") << "tcp://host:" << "" << 0;
+    QTest::newRow("port 0") << "tcp://host:0" << "" << 0;
+    QTest::newRow("port too big") << "tcp://host:65536" << "" << 0;
+    QTest::newRow("port with a sign") << "tcp://host:+23" << "" << 0;
+    QTest::newRow("no host") << "tcp://:23" << "" << 0;
+    QTest::newRow("a path after the host") << "tcp://host/x:23" << "" << 0;
+    QTest::newRow("brackets around no IPv6") << "tcp://[host]:23" << "" << 0;
+    QTest::newRow("IPv4 in brackets") << "tcp://[10.0.0.1]:23" << "" << 0;
+    QTest::newRow("nothing after the bracket") << "tcp://[::1]" << "" << 0;
+    // clang-format on
+}
+
+void PortDirectoryTest::networkEntriesNameHostAndPort() {
+    QFETCH(QString, entry);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    const std::optional<NetworkAddress> address = parseNetworkAddress(entry);
+    QCOMPARE(address.has_value(), port != 0);
+    if (address) {
+        QCOMPARE(address->host, host);
+        QCOMPARE(int(address->port), port);
+    }
 }
 
 void PortDirectoryTest::portListFromTheEnvironment() {
@@ -93,11 +150,13 @@ void PortDirectoryTest::portNumbersNameDevicesFromOne() {
 }
 
 void PortDirectoryTest::environmentReplacesTheMachinesPorts() {
-    qputenv("LUMORA_PORTS", "/tmp/one:/tmp/two");
+    qputenv("LUMORA_PORTS", "/tmp/one:tcp://10.1.2.3:4001:/tmp/two");
     PortDirectory directory = PortDirectory::fromSystem();
     QCOMPARE(directory.device(1)->path, QString("/tmp/one"));
-    QCOMPARE(directory.device(2)->path, QString("/tmp/two"));
-    QVERIFY(!directory.device(3));
+    QCOMPARE(directory.device(2)->path, QString("tcp://10.1.2.3:4001"));
+    QCOMPARE(describeDevice(*directory.device(2)), QString("tcp://10.1.2.3:4001"));
+    QCOMPARE(directory.device(3)->path, QString("/tmp/two"));
+    QVERIFY(!directory.device(4));
 
     // Set but empty: no port at all, whatever the machine has.
     qputenv("LUMORA_PORTS", "");
@@ -128,6 +187,27 @@ void PortDirectoryTest::qtErrorsMapToOurNumbers() {
     QFETCH(bool, userMayOpen);
     QFETCH(int, number);
     QCOMPARE(commErrorNumber(error, userMayOpen), number);
+}
+
+void PortDirectoryTest::socketErrorsMapToOurNumbers_data() {
+    // clang-format off
+    QTest::addColumn<QAbstractSocket::SocketError>("error");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("refused") << QAbstractSocket::ConnectionRefusedError << kCommNoSuchPort;
+    QTest::newRow("no such host") << QAbstractSocket::HostNotFoundError << kCommNoSuchPort;
+    QTest::newRow("unreachable") << QAbstractSocket::NetworkError << kCommNoSuchPort;
+    QTest::newRow("no answer") << QAbstractSocket::SocketTimeoutError << kCommNoSuchPort;
+    QTest::newRow("closed by the far end")
+        << QAbstractSocket::RemoteHostClosedError << kCommLineLost;
+    QTest::newRow("no rights") << QAbstractSocket::SocketAccessError << kCommFailed;
+    // clang-format on
+}
+
+void PortDirectoryTest::socketErrorsMapToOurNumbers() {
+    QFETCH(QAbstractSocket::SocketError, error);
+    QFETCH(int, number);
+    QCOMPARE(commErrorNumber(error), number);
 }
 
 QTEST_GUILESS_MAIN(PortDirectoryTest)

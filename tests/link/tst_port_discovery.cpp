@@ -3,11 +3,15 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "serial_server.h"
 #include "support/box_watcher.h"
 #include "support/test_main.h"
+#include "support/unanswering_address.h"
 #include "widgets/pick_list.h"
 
+#include <QElapsedTimer>
 #include <QSerialPort>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using namespace lumora;
@@ -73,6 +77,7 @@ private slots:
     void noPortAtAllEndsWithTheErrorBox();
     void failureOutsideAProbeEndsTheFillWithItsBox();
     void startUpListsTheSimulatorAsCom1();
+    void networkEntriesAreProbedWithAShortConnect();
 };
 
 void PortDiscoveryTest::listsFreePortsFirstThenPortsInUse_data() {
@@ -173,6 +178,42 @@ void PortDiscoveryTest::startUpListsTheSimulatorAsCom1() {
     // The probe leaves the port closed: another program may open it now.
     QSerialPort other(display.path());
     QVERIFY(other.open(QIODevice::ReadWrite));
+}
+
+void PortDiscoveryTest::networkEntriesAreProbedWithAShortConnect() {
+    DisplaySimulator display;
+    QVERIFY2(display.start(), qPrintable(display.errorString()));
+    SerialServer server(display.path());
+    QVERIFY(server.listen());
+    int probes = 0;
+    connect(&server, &SerialServer::clientConnected, this, [&] { ++probes; });
+    const UnansweringAddress unanswering;
+    QVERIFY(unanswering.isValid());
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("tcp://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    MSComm comm(PortDirectory({{unanswering.entry(), {}},
+                               {refused, {}},
+                               {QStringLiteral("tcp://127.0.0.1"), {}},
+                               {server.address(), {}}}),
+                nullptr);
+    PickList list;
+    BoxWatcher boxes;
+
+    QElapsedTimer clock;
+    clock.start();
+    FillPortList(comm, list, nullptr);
+
+    // The address that never answers costs one short connect, not an exchange's time-out.
+    QVERIFY2(clock.elapsed() < kConnectTimeoutMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(entryTexts(list), QStringList{"COM4"});
+    QCOMPARE(list.itemData(0, Qt::ToolTipRole).toString(), server.address());
+    QVERIFY(boxes.seen().isEmpty());
+    QVERIFY(!comm.PortOpen());
+    QCOMPARE(comm.connectTimeout(), kConnectTimeoutMs);
+    QTRY_VERIFY(!server.hasClient());
+    QVERIFY(probes >= 1);
 }
 
 LUMORA_TEST_MAIN(PortDiscoveryTest)

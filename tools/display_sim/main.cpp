@@ -3,6 +3,7 @@
 // Lumora can be tried and tested without the hardware.
 
 #include "display_simulator.h"
+#include "serial_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,11 +11,13 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
 using lumora::DisplayFaults;
 using lumora::DisplaySimulator;
+using lumora::SerialServer;
 
 namespace {
 
@@ -122,6 +125,10 @@ int main(int argc, char* argv[]) {
         {"hang-up-after", "Hang up the line after receiving this many bytes.", "bytes"},
         {"come-back-after", "After a hang-up, come back on a new terminal this much later.", "ms"},
         {"pace", "Send replies at the pace of a 9600-baud line."},
+        {"tcp",
+         "Also offer the display as a raw TCP port on 127.0.0.1, one client at a time, as a "
+         "serial server does (0: any free port).",
+         "port"},
     };
     parser.addOptions(options);
     if (!parser.parse(app.arguments()))
@@ -133,6 +140,13 @@ int main(int argc, char* argv[]) {
                  .arg(parser.positionalArguments().first()));
     if (parser.isSet("link") && parser.isSet("device"))
         fail(QStringLiteral("--link and --device exclude each other."));
+    if (parser.isSet("tcp") && parser.isSet("device"))
+        fail(QStringLiteral("--tcp and --device exclude each other."));
+    bool tcpPortOk = true;
+    const uint tcpPort = parser.isSet("tcp") ? parser.value("tcp").toUInt(&tcpPortOk) : 0;
+    if (!tcpPortOk || tcpPort > 65535)
+        fail(QStringLiteral("--tcp wants a TCP port from 0 to 65535, not \"%1\".")
+                 .arg(parser.value("tcp")));
 
     DisplayFaults faults;
     if (parser.isSet("delay"))
@@ -178,13 +192,33 @@ int main(int argc, char* argv[]) {
         out() << "Line back on " << display.terminalPath() << ".\n" << Qt::flush;
     });
 
+    std::unique_ptr<SerialServer> server;
+    if (parser.isSet("tcp")) {
+        server = std::make_unique<SerialServer>(display.path());
+        if (!server->listen(quint16(tcpPort)))
+            fail(server->errorString() + QLatin1Char('.'));
+        QObject::connect(server.get(), &SerialServer::clientConnected, [] {
+            out() << "Client connected.\n" << Qt::flush;
+        });
+        QObject::connect(server.get(), &SerialServer::clientLeft, [] {
+            out() << "Client left.\n" << Qt::flush;
+        });
+        QObject::connect(server.get(), &SerialServer::clientRefused, [](const QString& why) {
+            out() << "Client dropped: " << why << ".\n" << Qt::flush;
+        });
+    }
+
     if (parser.isSet("device")) {
         out() << "Display on " << display.path() << ".\n";
     } else {
-        out() << "Display on " << display.terminalPath() << ", offered as " << display.path()
-              << ".\n";
+        out() << "Display on " << display.terminalPath() << ", offered as " << display.path();
+        if (server)
+            out() << ",\nand through a serial server that holds that line once a client came, as "
+                  << server->address();
+        out() << ".\n";
     }
-    out() << "Start Lumora with:\n    LUMORA_PORTS=" << display.path() << " lumora\n"
+    out() << "Start Lumora with:\n    LUMORA_PORTS="
+          << (server ? server->address() : display.path()) << " lumora\n"
           << "Enter puts the display back into PC mode; Ctrl+C stops.\n"
           << Qt::flush;
 
