@@ -3,6 +3,7 @@
 #include "link/ms_comm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -77,8 +78,12 @@ private:
 void MSCommTest::init() {
     display_ = std::make_unique<DisplaySimulator>();
     QVERIFY2(display_->start(), qPrintable(display_->errorString()));
+    // A plain file is no serial device; /dev/null would be one whose lock another test may hold.
+    QFile plain(dir_.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
     comm_ = std::make_unique<MSComm>(
-        PortDirectory({{display_->path(), {}}, {dir_.filePath("absent"), {}}, {"/dev/null", {}}}),
+        PortDirectory(
+            {{display_->path(), {}}, {dir_.filePath("absent"), {}}, {plain.fileName(), {}}}),
         nullptr);
 }
 

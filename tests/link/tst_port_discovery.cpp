@@ -10,6 +10,7 @@
 #include "widgets/pick_list.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ using namespace lumora;
 namespace {
 
 // The ports behind the numbers 1, 2, ... as one letter each: F free, H held by another
-// handle, - no such device, N a device that is not a serial port.
+// handle, - no such device, N a file that is not a serial port.
 class PortRig {
 public:
     explicit PortRig(const QString& layout) {
@@ -28,7 +29,11 @@ public:
             if (kind == QLatin1Char('-')) {
                 devices_.append({dir_.filePath(QStringLiteral("absent%1").arg(number)), {}});
             } else if (kind == QLatin1Char('N')) {
-                devices_.append({QStringLiteral("/dev/null"), {}});
+                // A file of its own rather than /dev/null, whose lock another test may hold.
+                devices_.append({dir_.filePath(QStringLiteral("plain%1").arg(number)), {}});
+                QFile plain(devices_.back().path);
+                if (!plain.open(QIODevice::WriteOnly))
+                    qFatal("cannot make %s", qPrintable(plain.fileName()));
             } else {
                 displays_.push_back(std::make_unique<DisplaySimulator>());
                 if (!displays_.back()->start(dir_.filePath(QStringLiteral("port%1").arg(number))))
