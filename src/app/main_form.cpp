@@ -11,6 +11,7 @@
 #include "link/display_operations.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "link/port_list_follower.h"
 #include "widgets/line_shape.h"
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"
@@ -107,6 +108,10 @@ void Main_Form1::startUp() {
     Timeout_Count = 0;
     txt_field->setMaxLength(kMessageFieldLimit);
     FillPortList(*MSComm1, *Combo1, this);
+    // From here on the list follows the adapters that are plugged in and pulled out.
+    if (MSComm1->directory().followsTheMachine())
+        new PortListFollower(
+            *MSComm1, *Combo1, [this] { return comm_active != 0; }, this);
     fillSlotList();
     fillComposerLists();
     lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));

@@ -85,6 +85,12 @@ void MSComm::setCommPort(qint16 port) {
     commPort_ = port;
 }
 
+void MSComm::setDirectory(PortDirectory directory) {
+    if (PortOpen())
+        throw makeCommError(kCommPortOpen);
+    directory_ = std::move(directory);
+}
+
 void MSComm::setSettings(const QString& settings) {
     if (!parseSettings(settings))
         throw makeCommError(kCommInvalidPropertyValue);

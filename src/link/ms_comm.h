@@ -61,6 +61,9 @@ public:
     QByteArray Input();
 
     const PortDirectory& directory() const { return directory_; }
+    // Numbers the ports afresh, as devices came and went; throws a plain failure while the
+    // port is open.
+    void setDirectory(PortDirectory directory);
 
 signals:
     // New bytes are waiting.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_directory.h"
 
+#include "link/machine_devices.h"
 #include "link/network_address.h"
 
 #include <QDir>
@@ -50,33 +51,26 @@ QHash<QString, QString> knownDescriptions(const QList<QSerialPortInfo>& ports) {
 } // namespace
 
 PortDirectory PortDirectory::fromSystem() {
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    const QHash<QString, QString> descriptions = knownDescriptions(ports);
-    QList<SerialDevice> devices;
 #ifdef Q_OS_WIN
-    for (const QSerialPortInfo& info : ports)
+    QList<SerialDevice> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         devices.append({info.portName(), info.description()});
     PortDirectory directory(devices);
     directory.systemNumbering_ = true;
     return directory;
 #else
-    if (qEnvironmentVariableIsSet("LUMORA_PORTS")) {
-        const QStringList paths =
-            parsePortList(qEnvironmentVariable("LUMORA_PORTS"), QDir::currentPath());
-        for (const QString& path : paths)
-            devices.append({path, descriptions.value(path)});
-        return PortDirectory(devices);
+    if (!qEnvironmentVariableIsSet("LUMORA_PORTS")) {
+        PortDirectory directory(machineSerialDevices());
+        directory.followsMachine_ = true;
+        return directory;
     }
-    QHash<QString, QString> locations;
-    QStringList names;
-    for (const QSerialPortInfo& info : ports) {
-        names.append(info.portName());
-        locations.insert(info.portName(), info.systemLocation());
-    }
-    for (const QString& name : orderPortNames(names)) {
-        const QString path = locations.value(name);
+    const QHash<QString, QString> descriptions =
+        knownDescriptions(QSerialPortInfo::availablePorts());
+    QList<SerialDevice> devices;
+    const QStringList paths =
+        parsePortList(qEnvironmentVariable("LUMORA_PORTS"), QDir::currentPath());
+    for (const QString& path : paths)
         devices.append({path, descriptions.value(path)});
-    }
     return PortDirectory(devices);
 #endif
 }
@@ -92,7 +86,7 @@ std::optional<SerialDevice> PortDirectory::device(int port) const {
         }
         return SerialDevice{name, {}};
     }
-    if (port > devices_.size())
+    if (port > devices_.size() || devices_.at(port - 1).path.isEmpty())
         return std::nullopt;
     return devices_.at(port - 1);
 }

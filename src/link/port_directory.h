@@ -14,16 +14,20 @@ namespace lumora {
 struct SerialDevice {
     QString path;
     QString description;
+
+    bool operator==(const SerialDevice&) const = default;
 };
 
 // Names the ports 1, 2, ... that the user picks from. On Windows port n is the system's COMn.
-// Elsewhere there are no COM numbers, so the machine's serial devices are numbered once, in a
-// stable order; LUMORA_PORTS (device paths and network addresses separated by colons)
-// replaces that list, which is how a pseudo-terminal, a device Qt does not list or a display
-// on the network becomes a port.
+// Elsewhere there are no COM numbers, so the machine's serial devices are numbered at
+// start-up, in a stable order, and keep their numbers while they come and go
+// (PortNumbering); LUMORA_PORTS (device paths and network addresses separated by colons)
+// replaces that list for good, which is how a pseudo-terminal, a device Qt does not list or a
+// display on the network becomes a port.
 class PortDirectory {
 public:
     PortDirectory() = default;
+    // Port n is the n-th device; a device with an empty path leaves its number to none.
     explicit PortDirectory(QList<SerialDevice> devices) : devices_(std::move(devices)) {}
 
     // The machine's ports, or those of LUMORA_PORTS when it is set.
@@ -31,10 +35,16 @@ public:
 
     // The device behind port number n; none when n names no device.
     std::optional<SerialDevice> device(int port) const;
+    // The highest number that may name a device.
+    int highestPort() const { return int(devices_.size()); }
+    // Whether these are the machine's devices, which come and go; not when LUMORA_PORTS
+    // fixed them, nor on Windows, where the system numbers them.
+    bool followsTheMachine() const { return followsMachine_; }
 
 private:
     QList<SerialDevice> devices_;
     bool systemNumbering_ = false;
+    bool followsMachine_ = false;
 };
 
 // LUMORA_PORTS as a list of port entries: empty parts are skipped, relative paths are taken

@@ -10,9 +10,6 @@ namespace lumora {
 class MSComm;
 class PickList;
 
-// Port numbers 1 to 20 are probed; higher ones are never listed.
-inline constexpr qint16 kHighestProbedPort = 20;
-
 // Fills the port list once at start-up: the free ports "COMn" (item value n) in port order,
 // then the ports held elsewhere "COMn(in use)" (item value 0), and selects the first entry.
 // Each entry's tooltip names the device behind it. The port is left closed with the number

@@ -27,4 +27,9 @@ void PickList::select(int position) {
     emit picked();
 }
 
+void PickList::showPopup() {
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}
+
 } // namespace lumora

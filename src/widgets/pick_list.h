@@ -20,8 +20,12 @@ public:
     int itemValue() const;
     void select(int position);
 
+    // Raises aboutToShowPopup() first, so that the entries can be brought up to date.
+    void showPopup() override;
+
 signals:
     void picked();
+    void aboutToShowPopup();
 };
 
 } // namespace lumora

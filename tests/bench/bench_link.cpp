@@ -14,13 +14,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -188,6 +191,45 @@ void roundTrips(DisplaySimulator& display, const QString& line) {
     window.is_connected = false;
 }
 
+// Processor time of a window left alone for a while: with the port list following the
+// devices of a watched folder, and with the ports fixed by LUMORA_PORTS (nothing watched).
+// The one-second tick runs in both.
+void idleWithTheWatcher() {
+    constexpr int kIdleMs = 10000;
+    const auto displays = startDisplays(2);
+    QTemporaryDir devices;
+    for (std::size_t i = 0; i < displays.size(); ++i)
+        QFile::link(displays[i]->terminalPath(),
+                    devices.filePath(QStringLiteral("ttyUSB%1").arg(i)));
+    qputenv("LUMORA_TEST_DEVICES", QFile::encodeName(devices.path()));
+    for (const bool watched : {true, false}) {
+        if (watched)
+            qunsetenv("LUMORA_PORTS");
+        else
+            usePorts(displays);
+        Main_Form1 window;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window never showed");
+        QTest::qWait(500);
+        // The event loop itself, as in the program: waiting in the test library would wake
+        // every few milliseconds.
+        QEventLoop idle;
+        QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+        const double cpuBefore = processCpuMs();
+        idle.exec();
+        const double cpuMs = processCpuMs() - cpuBefore;
+        report(QStringLiteral("Processor time of the idle window over %1 s, %2: %3 ms, %4% of "
+                              "one core")
+                   .arg(kIdleMs / 1000)
+                   .arg(watched ? QStringLiteral("the device folder watched")
+                                : QStringLiteral("the ports fixed by LUMORA_PORTS"))
+                   .arg(cpuMs, 0, 'f', 1)
+                   .arg(100.0 * cpuMs / kIdleMs, 0, 'f', 3));
+    }
+    qunsetenv("LUMORA_TEST_DEVICES");
+}
+
 void startUpAndProbing() {
     const auto displays = startDisplays(kHighestProbedPort);
     usePorts(displays);
@@ -280,6 +322,7 @@ int main(int argc, char* argv[]) {
                    QStringLiteral("over TCP on loopback, through a serial server"));
     }
     startUpAndProbing();
+    idleWithTheWatcher();
     if (!program.isEmpty())
         peakMemory(program);
     return 0;

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/port_list_follower.h"
+
+#include "link/machine_devices.h"
+#include "link/ms_comm.h"
+#include "widgets/pick_list.h"
+
+#include <QAbstractItemView>
+
+namespace lumora {
+namespace {
+
+// A device node appears before the system has given it its group and rights; a burst of
+// changes is taken as one once it has settled.
+constexpr int kSettleMs = 300;
+// While an exchange holds a refresh up, it is tried again this often.
+constexpr int kRetryMs = 1000;
+
+} // namespace
+
+PortListFollower::PortListFollower(MSComm& comm, PickList& list,
+                                   std::function<bool()> exchangeRunning, QObject* parent)
+    : QObject(parent), comm_(comm), list_(list), exchangeRunning_(std::move(exchangeRunning)),
+      numbering_(comm.directory()) {
+    for (int i = 0; i < list_.count(); ++i) {
+        if (const std::optional<ListedPort> entry =
+                listedPortOf(list_.itemText(i), comm_.directory()))
+            listed_.append(*entry);
+    }
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        changed_ = true;
+        settle_.start();
+    });
+    connect(&settle_, &QTimer::timeout, this, &PortListFollower::refreshIfChanged);
+    connect(&retry_, &QTimer::timeout, this, &PortListFollower::refreshIfChanged);
+    connect(&list_, &PickList::aboutToShowPopup, this, &PortListFollower::refreshIfChanged);
+    watcher_.addPath(deviceFolder());
+}
+
+void PortListFollower::refreshIfChanged() {
+    if (!changed_ || list_.view()->isVisible())
+        return;
+    if (exchangeRunning_()) {
+        retry_.start();
+        return;
+    }
+    changed_ = false;
+    settle_.stop();
+    const QString selected = selectedPath();
+    const QList<ListedPort> entries =
+        refreshPortList(comm_, numbering_, listed_, selected, machineSerialDevices());
+    if (entries != listed_)
+        show(entries, selected);
+}
+
+void PortListFollower::show(const QList<ListedPort>& entries, const QString& selectedPath) {
+    listed_ = entries;
+    list_.clear();
+    int selected = listed_.isEmpty() ? -1 : 0;
+    for (const ListedPort& entry : listed_) {
+        list_.addEntry(entry.text(), entry.itemValue());
+        list_.setItemData(list_.count() - 1, describeDevice(entry.device), Qt::ToolTipRole);
+        if (entry.device.path == selectedPath)
+            selected = list_.count() - 1;
+    }
+    if (selected >= 0)
+        list_.select(selected);
+}
+
+QString PortListFollower::selectedPath() const {
+    const int index = list_.currentIndex();
+    return index >= 0 && index < listed_.size() ? listed_.at(index).device.path : QString();
+}
+
+} // namespace lumora
