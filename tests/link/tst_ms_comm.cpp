@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_simulator.h"
 #include "link/ms_comm.h"
+#include "serial_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,7 @@ private slots:
     void deviceWithoutRightsIsAccessDenied();
     void everyByteValueGoesOutAndComesBackRaw();
     void newOpenStartsWithAnEmptyReceiveBuffer();
+    void closingLetsTheSentFrameLeave_data();
     void closingLetsTheSentFrameLeave();
     void lostLineClosesThePortAndIsReportedOnce();
     void openAndCloseLeakNoDescriptor();
@@ -229,7 +231,19 @@ void MSCommTest::newOpenStartsWithAnEmptyReceiveBuffer() {
     QCOMPARE(comm_->InBufferCount(), 0);
 }
 
+void MSCommTest::closingLetsTheSentFrameLeave_data() {
+    QTest::addColumn<bool>("overNetwork");
+    QTest::newRow("serial line") << false;
+    QTest::newRow("network, through a serial server") << true;
+}
+
 void MSCommTest::closingLetsTheSentFrameLeave() {
+    QFETCH(bool, overNetwork);
+    SerialServer server(display_->path());
+    if (overNetwork) {
+        QVERIFY(server.listen());
+        comm_ = std::make_unique<MSComm>(PortDirectory({{server.address(), {}}}), nullptr);
+    }
     QByteArray frame = "W\x03\xFA";
     frame.append(250, 'x');
     frame.append(char(quint8(250 * 'x')));

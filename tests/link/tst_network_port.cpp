@@ -45,11 +45,10 @@ private slots:
     void hostNamesAndBracketedIpv6Connect();
     void openFailsAsAPortThatDoesNotExist_data();
     void openFailsAsAPortThatDoesNotExist();
-    void unansweredConnectIsBoundedAndEventsKeepRunning();
-    void closingGivesUpAConnectUnderWay();
+    void unansweredConnectEndsAndEventsKeepRunning_data();
+    void unansweredConnectEndsAndEventsKeepRunning();
     void droppedConnectionClosesThePortOnce_data();
     void droppedConnectionClosesThePortOnce();
-    void closingLetsTheSentFrameLeave();
     void openAndCloseLeakNoDescriptor();
 
 private:
@@ -144,11 +143,25 @@ void NetworkPortTest::openFailsAsAPortThatDoesNotExist() {
     QVERIFY(!comm_->PortOpen());
 }
 
-void NetworkPortTest::unansweredConnectIsBoundedAndEventsKeepRunning() {
+void NetworkPortTest::unansweredConnectEndsAndEventsKeepRunning_data() {
+    QTest::addColumn<int>("closeAfterMs");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("atLeastMs");
+    // A coarse timer may end the wait a little before its bound.
+    QTest::newRow("at its bound") << -1 << kCommNoSuchPort << 250;
+    QTest::newRow("when the port is closed") << 100 << kCommFailed << 80;
+}
+
+void NetworkPortTest::unansweredConnectEndsAndEventsKeepRunning() {
+    QFETCH(int, closeAfterMs);
+    QFETCH(int, number);
+    QFETCH(int, atLeastMs);
     const UnansweringAddress unanswering;
     QVERIFY(unanswering.isValid());
     useEntries({unanswering.entry()});
     comm_->setConnectTimeout(300);
+    if (closeAfterMs >= 0)
+        QTimer::singleShot(closeAfterMs, this, [this] { comm_->setPortOpen(false); });
     int ticks = 0;
     QTimer tick;
     connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
@@ -159,28 +172,11 @@ void NetworkPortTest::unansweredConnectIsBoundedAndEventsKeepRunning() {
         comm_->setPortOpen(true);
         QFAIL("the port opened");
     } catch (const CommError& error) {
-        QCOMPARE(error.number, kCommNoSuchPort);
+        QCOMPARE(error.number, number);
     }
-    // It waited for the bound (a coarse timer may end it a little early), and no longer.
-    QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() < 2000,
+    QVERIFY2(clock.elapsed() >= atLeastMs && clock.elapsed() < kConnectTimeoutMs,
              qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
-}
-
-void NetworkPortTest::closingGivesUpAConnectUnderWay() {
-    const UnansweringAddress unanswering;
-    QVERIFY(unanswering.isValid());
-    useEntries({unanswering.entry()});
-    QTimer::singleShot(100, this, [this] { comm_->setPortOpen(false); });
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        comm_->setPortOpen(true);
-        QFAIL("the port opened");
-    } catch (const CommError& error) {
-        QCOMPARE(error.number, kCommFailed);
-    }
-    QVERIFY(clock.elapsed() < kConnectTimeoutMs);
+    QVERIFY2(ticks >= atLeastMs / 50, qPrintable(QString::number(ticks)));
     QVERIFY(!comm_->PortOpen());
 }
 
@@ -245,16 +241,6 @@ void NetworkPortTest::droppedConnectionClosesThePortOnce() {
     comm_->Output("T");
     QTRY_COMPARE(comm_->InBufferCount(), 1);
     QCOMPARE(comm_->Input(), QByteArray("O"));
-}
-
-void NetworkPortTest::closingLetsTheSentFrameLeave() {
-    QByteArray frame = "W\x03\xFA";
-    frame.append(250, 'x');
-    frame.append(char(quint8(250 * 'x')));
-    comm_->setPortOpen(true);
-    comm_->Output(frame);
-    comm_->setPortOpen(false);
-    QTRY_COMPARE(display_->received(), frame);
 }
 
 void NetworkPortTest::openAndCloseLeakNoDescriptor() {
