@@ -2,6 +2,7 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "serial_server.h"
+#include "support/test_addresses.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,7 @@ private slots:
     void closingLetsTheSentFrameLeave_data();
     void closingLetsTheSentFrameLeave();
     void lostLineClosesThePortAndIsReportedOnce();
+    void openAndCloseLeakNoDescriptor_data();
     void openAndCloseLeakNoDescriptor();
 
 private:
@@ -277,9 +279,25 @@ void MSCommTest::lostLineClosesThePortAndIsReportedOnce() {
     QCOMPARE(comm_->Input(), QByteArray("O"));
 }
 
+void MSCommTest::openAndCloseLeakNoDescriptor_data() {
+    QTest::addColumn<bool>("overNetwork");
+    QTest::newRow("serial lines") << false;
+    QTest::newRow("network addresses") << true;
+}
+
 void MSCommTest::openAndCloseLeakNoDescriptor() {
-    const auto cycle = [this] {
-        for (const qint16 port : {kSimulatorPort, kMissingPort, kNotASerialPort}) {
+    QFETCH(bool, overNetwork);
+    QList<qint16> ports{kSimulatorPort, kMissingPort, kNotASerialPort};
+    SerialServer server(display_->path());
+    if (overNetwork) {
+        // The display behind a server, and an address where nothing listens.
+        QVERIFY(server.listen());
+        comm_ = std::make_unique<MSComm>(
+            PortDirectory({{server.address(), {}}, {refusedAddress(), {}}}), nullptr);
+        ports = {1, 2};
+    }
+    const auto cycle = [&] {
+        for (const qint16 port : ports) {
             comm_->setCommPort(port);
             try {
                 comm_->setPortOpen(true);
@@ -290,6 +308,8 @@ void MSCommTest::openAndCloseLeakNoDescriptor() {
             }
             comm_->setPortOpen(false);
         }
+        // The server lets go of a client that left in its own time.
+        QTRY_VERIFY(!server.hasClient());
     };
     cycle();
     const int before = openDescriptors();

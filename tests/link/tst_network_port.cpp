@@ -2,9 +2,8 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "serial_server.h"
-#include "support/unanswering_address.h"
+#include "support/test_addresses.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -21,16 +20,6 @@ using namespace lumora;
 namespace {
 
 enum class Drop { ServerServesAnother, AfterTheAnswer, Later };
-
-int openDescriptors() {
-    return int(QDir("/proc/self/fd").entryList(QDir::System).size());
-}
-
-QString refusedAddress() {
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    return QStringLiteral("tcp://127.0.0.1:%1").arg(closed.serverPort());
-}
 
 } // namespace
 
@@ -49,7 +38,6 @@ private slots:
     void unansweredConnectEndsAndEventsKeepRunning();
     void droppedConnectionClosesThePortOnce_data();
     void droppedConnectionClosesThePortOnce();
-    void openAndCloseLeakNoDescriptor();
 
 private:
     void useEntries(const QStringList& entries);
@@ -241,30 +229,6 @@ void NetworkPortTest::droppedConnectionClosesThePortOnce() {
     comm_->Output("T");
     QTRY_COMPARE(comm_->InBufferCount(), 1);
     QCOMPARE(comm_->Input(), QByteArray("O"));
-}
-
-void NetworkPortTest::openAndCloseLeakNoDescriptor() {
-    const QString refused = refusedAddress();
-    useEntries({server_->address(), refused});
-    const auto cycle = [this] {
-        for (const qint16 port : {1, 2}) {
-            comm_->setCommPort(port);
-            try {
-                comm_->setPortOpen(true);
-                comm_->Output("T");
-                QTest::qWait(20);
-                comm_->Input();
-            } catch (const CommError&) {
-            }
-            comm_->setPortOpen(false);
-        }
-        QTRY_VERIFY(!server_->hasClient());
-    };
-    cycle();
-    const int before = openDescriptors();
-    for (int round = 0; round < 20; ++round)
-        cycle();
-    QCOMPARE(openDescriptors(), before);
 }
 
 QTEST_GUILESS_MAIN(NetworkPortTest)

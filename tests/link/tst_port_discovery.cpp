@@ -5,14 +5,13 @@
 #include "link/port_discovery.h"
 #include "serial_server.h"
 #include "support/box_watcher.h"
+#include "support/test_addresses.h"
 #include "support/test_main.h"
-#include "support/unanswering_address.h"
 #include "widgets/pick_list.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 using namespace lumora;
@@ -194,12 +193,8 @@ void PortDiscoveryTest::networkEntriesAreProbedWithAShortConnect() {
     connect(&server, &SerialServer::clientConnected, this, [&] { ++probes; });
     const UnansweringAddress unanswering;
     QVERIFY(unanswering.isValid());
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const QString refused = QStringLiteral("tcp://127.0.0.1:%1").arg(closed.serverPort());
-    closed.close();
     MSComm comm(PortDirectory({{unanswering.entry(), {}},
-                               {refused, {}},
+                               {refusedAddress(), {}},
                                {QStringLiteral("tcp://127.0.0.1"), {}},
                                {server.address(), {}}}),
                 nullptr);

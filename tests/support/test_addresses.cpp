@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/unanswering_address.h"
+#include "support/test_addresses.h"
+
+#include <QTcpServer>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -23,6 +25,13 @@ bool connectIsAnswered(int fd, const sockaddr_in& address) {
 }
 
 } // namespace
+
+QString refusedAddress() {
+    // A port that was free a moment ago.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    return QStringLiteral("tcp://127.0.0.1:%1").arg(closed.serverPort());
+}
 
 UnansweringAddress::UnansweringAddress() {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

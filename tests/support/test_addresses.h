@@ -5,6 +5,11 @@
 
 #include <vector>
 
+// Addresses on 127.0.0.1 for the tests of displays on the network.
+
+// An address where nothing listens: connecting is refused.
+QString refusedAddress();
+
 // An address on 127.0.0.1 where a connect is never answered, as with a converter that is
 // switched off or a host that drops what it gets: a listener that accepts nobody and whose
 // queue of waiting connections is full, so that the system ignores every new one.
