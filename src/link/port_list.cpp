@@ -23,7 +23,6 @@ PortListing listPorts(MSComm& comm) {
     PortListing listing;
     try {
         closeIfOpen(comm);
-        const qint16 remembered = comm.CommPort();
         qsizetype freeCount = 0;
         for (qint16 port = 1; port <= kHighestProbedPort; ++port) {
             const ProbeResult result = ProbePort(comm, port);
@@ -35,10 +34,6 @@ PortListing listPorts(MSComm& comm) {
             // port in use whatever order the two kinds turn up in.
             listing.entries.insert(entry.inUse ? listing.entries.size() : freeCount++, entry);
         }
-        closeIfOpen(comm);
-        comm.setCommPort(remembered);
-        if (ProbePort(comm, remembered) == ProbeResult::Free && !comm.PortOpen())
-            comm.setPortOpen(true);
         closeIfOpen(comm);
     } catch (const CommError& error) {
         listing.error = error;

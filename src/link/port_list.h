@@ -38,7 +38,7 @@ struct PortListing {
 };
 
 // Probes ports 1 to kHighestProbedPort and lists those that opened and those held elsewhere;
-// absent ports are left out. The port is left closed with the number it had before.
+// absent ports are left out. The port is left closed, with the number of the last probe.
 PortListing listPorts(MSComm& comm);
 
 } // namespace lumora

@@ -82,7 +82,8 @@ std::unique_ptr<DisplaySession> openSession(const Invocation& call, Reporter& ou
 }
 
 void listPortsCommand(const Invocation&, Reporter& out) {
-    lumora::MSComm comm(lumora::PortDirectory::fromSystem(), nullptr);
+    lumora::MSComm comm(
+        lumora::PortDirectory::fromSystem(lumora::PortDirectory::Descriptions::Skipped), nullptr);
     const lumora::PortListing listing = lumora::listPorts(comm);
     QJsonArray ports;
     for (const lumora::PortEntry& entry : listing.entries) {

@@ -34,7 +34,7 @@ std::optional<qint16> comNumber(const QString& portOption) {
 // A port given as a device path is the only port there is: number 1.
 lumora::PortDirectory directoryFor(const QString& portOption) {
     if (portOption.isEmpty() || comNumber(portOption))
-        return lumora::PortDirectory::fromSystem();
+        return lumora::PortDirectory::fromSystem(lumora::PortDirectory::Descriptions::Skipped);
     return lumora::PortDirectory(
         {{QDir::cleanPath(QDir::current().absoluteFilePath(portOption)), {}}});
 }
