@@ -24,7 +24,7 @@ done
 desktop-file-validate "$share/applications/lumora.desktop"
 appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo.xml"
 # The message-file type as the desktop's MIME database takes it in.
-update-mime-database "$share/mime"
+XDG_DATA_DIRS=$share update-mime-database "$share/mime"
 grep -q 'text/x-lumora-message:\*\.msg' "$share/mime/globs2" \
     || { echo "the MIME database does not know *.msg files"; exit 1; }
 grep -q '^MimeType=text/x-lumora-message;' "$share/applications/lumora.desktop" \
