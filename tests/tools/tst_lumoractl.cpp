@@ -71,6 +71,7 @@ private slots:
     void exitStatusTellsWhatWentWrong_data();
     void exitStatusTellsWhatWentWrong();
     void accessDeniedNamesTheGroupOfTheDevice();
+    void readSavesAMessageFile();
     void badInputSendsNothing_data();
     void badInputSendsNothing();
     void backupAndRestoreGiveBackEverySlotByteForByte_data();
@@ -341,6 +342,21 @@ void LumoractlTest::accessDeniedNamesTheGroupOfTheDevice() {
     QVERIFY(run.err.contains(QStringLiteral("belongs to the group")));
     QCOMPARE(run.status, 5);
     QCOMPARE(received(), QByteArray());
+}
+
+void LumoractlTest::readSavesAMessageFile() {
+    display_->setSlot(3, {'F', "\xCF\xF0\xE8 ok"});
+    const QString saved = path("saved.msg");
+
+    const Run run = lumoractl({"read", "3", "-o", saved});
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(contentOf(saved), QByteArray("\xCF\xF0\xE8 ok\r\n"));
+
+    // A folder where the file should go: the display was read, but nothing could be saved.
+    const Run refused = lumoractl({"read", "3", "-o", path("folder.msg")});
+    QCOMPARE(refused.err, error({"Unable to save " + path("folder.msg") + " !"}));
+    QCOMPARE(refused.status, 73);
 }
 
 void LumoractlTest::badInputSendsNothing_data() {

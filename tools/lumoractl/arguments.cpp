@@ -1,38 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arguments.h"
 
+#include "commands.h"
 #include "exit_status.h"
 
 #include <QCommandLineParser>
 
-#include <array>
-
 namespace lumoractl {
 namespace {
-
-struct CommandShape {
-    const char* name;
-    int fewestArguments;
-    int mostArguments;
-    QStringList ownOptions; // the options that belong to this command alone
-};
-
-const std::array<CommandShape, 9>& commandShapes() {
-    // clang-format off
-    static const std::array<CommandShape, 9> shapes{{
-        {"ports",   0, 0, {}},
-        {"test",    0, 0, {}},
-        {"read",    1, 1, {"output", "raw"}},
-        {"write",   1, 2, {"file"}},
-        {"delete",  1, 1, {}},
-        {"normal",  0, 0, {}},
-        {"backup",  1, 1, {"force"}},
-        {"restore", 1, 1, {}},
-        {"compose", 0, 0, {"effect", "content", "wait", "custom"}},
-    }};
-    // clang-format on
-    return shapes;
-}
 
 std::optional<QString> valueOf(const QCommandLineParser& parser, const QString& name) {
     return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
@@ -74,21 +49,17 @@ Invocation parseArguments(const QStringList& arguments) {
         badUsage(QStringLiteral("No command given."));
     call.command = positional.first();
     call.arguments = positional.mid(1);
-    const CommandShape* shape = nullptr;
-    for (const CommandShape& candidate : commandShapes()) {
-        if (call.command == QLatin1String(candidate.name))
-            shape = &candidate;
-    }
-    if (!shape)
+    const Command* chosen = findCommand(call.command);
+    if (!chosen)
         badUsage(QStringLiteral("Unknown command \"%1\".").arg(call.command));
-    if (call.arguments.size() < shape->fewestArguments)
+    if (call.arguments.size() < chosen->fewestArguments)
         badUsage(QStringLiteral("%1 wants more arguments.").arg(call.command));
-    if (call.arguments.size() > shape->mostArguments)
+    if (call.arguments.size() > chosen->mostArguments)
         badUsage(QStringLiteral("%1 takes no argument \"%2\"; put a text with spaces in quotes.")
-                     .arg(call.command, call.arguments.at(shape->mostArguments)));
-    for (const CommandShape& other : commandShapes()) {
+                     .arg(call.command, call.arguments.at(chosen->mostArguments)));
+    for (const Command& other : commands()) {
         for (const QString& option : other.ownOptions) {
-            if (&other != shape && parser.isSet(option))
+            if (&other != chosen && parser.isSet(option))
                 badUsage(QStringLiteral("--%1 goes with %2, not with %3.")
                              .arg(option, QLatin1String(other.name), call.command));
         }

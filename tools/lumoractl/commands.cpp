@@ -18,27 +18,6 @@
 namespace lumoractl {
 namespace {
 
-using Command = void (*)(const Invocation&, Reporter&);
-
-struct NamedCommand {
-    const char* name;
-    Command run;
-};
-
-// clang-format off
-constexpr std::array<NamedCommand, 9> kCommands{{
-    {"ports",   listPortsCommand},
-    {"test",    testCommand},
-    {"read",    readCommand},
-    {"write",   writeCommand},
-    {"delete",  deleteCommand},
-    {"normal",  normalCommand},
-    {"backup",  backupCommand},
-    {"restore", restoreCommand},
-    {"compose", composeCommand},
-}};
-// clang-format on
-
 int slotArgument(const Invocation& call, Reporter& out) {
     const int slot = parseSlot(call.arguments.first());
     out.json().insert(QStringLiteral("slot"), slot);
@@ -60,18 +39,34 @@ QString messageToWrite(const Invocation& call, QString& what) {
         what = QStringLiteral("The message");
         return call.arguments.at(1);
     }
-    throw Failure{ExitStatus::Usage,
-                  {QStringLiteral("write wants one of TEXT, -f FILE or -."),
-                   QStringLiteral("Try 'lumoractl --help'.")}};
+    badUsage(QStringLiteral("write wants one of TEXT, -f FILE or -."));
 }
 
 } // namespace
 
-void runCommand(const Invocation& call, Reporter& out) {
-    for (const NamedCommand& command : kCommands) {
-        if (call.command == QLatin1String(command.name))
-            return command.run(call, out);
+std::span<const Command> commands() {
+    // clang-format off
+    static const std::array<Command, 9> kCommands{{
+        {"ports",   0, 0, {},                                     listPortsCommand},
+        {"test",    0, 0, {},                                     testCommand},
+        {"read",    1, 1, {"output", "raw"},                      readCommand},
+        {"write",   1, 2, {"file"},                               writeCommand},
+        {"delete",  1, 1, {},                                     deleteCommand},
+        {"normal",  0, 0, {},                                     normalCommand},
+        {"backup",  1, 1, {"force"},                              backupCommand},
+        {"restore", 1, 1, {},                                     restoreCommand},
+        {"compose", 0, 0, {"effect", "content", "wait", "custom"}, composeCommand},
+    }};
+    // clang-format on
+    return kCommands;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
     }
+    return nullptr;
 }
 
 std::unique_ptr<DisplaySession> openSession(const Invocation& call, Reporter& out) {

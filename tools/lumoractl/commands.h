@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
+#include <span>
 
 namespace lumoractl {
 
@@ -9,9 +12,21 @@ class DisplaySession;
 class Reporter;
 struct Invocation;
 
-// Runs the command the invocation names. A command that does not end in "done" throws
-// Failure; what it reported before that stays reported.
-void runCommand(const Invocation& call, Reporter& out);
+// A command that does not end in "done" throws Failure; what it reported before that stays
+// reported.
+using CommandFunction = void (*)(const Invocation& call, Reporter& out);
+
+struct Command {
+    const char* name;
+    int fewestArguments;
+    int mostArguments;
+    QStringList ownOptions; // the options that belong to this command alone
+    CommandFunction run;
+};
+
+std::span<const Command> commands();
+// The command of that name; none when there is no such command.
+const Command* findCommand(const QString& name);
 
 // Each command, as runCommand calls it.
 void listPortsCommand(const Invocation& call, Reporter& out);

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     Reporter out(call.json, call.quiet);
     out.json().insert(QStringLiteral("command"), call.command);
     try {
-        runCommand(call, out);
+        findCommand(call.command)->run(call, out);
     } catch (const Failure& failure) {
         out.finish(failure.status, failure.lines);
         return int(failure.status);
