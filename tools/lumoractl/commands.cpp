@@ -92,13 +92,7 @@ void listPortsCommand(const Invocation&, Reporter& out) {
                                  {QStringLiteral("state"), state}});
     }
     out.json().insert(QStringLiteral("ports"), ports);
-    if (listing.error)
-        throw Failure{ExitStatus::SerialFailure,
-                      {QStringLiteral("The ports could not be listed: %1 (error %2).")
-                           .arg(listing.error->description)
-                           .arg(listing.error->number)}};
-    if (listing.entries.isEmpty())
-        throw Failure{ExitStatus::NoSuchPort, {QStringLiteral("No serial port was found.")}};
+    requirePorts(listing);
 }
 
 void testCommand(const Invocation& call, Reporter& out) {

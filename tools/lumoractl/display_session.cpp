@@ -48,6 +48,16 @@ QString describeReply(const QByteArray& reply) {
 
 } // namespace
 
+void requirePorts(const lumora::PortListing& listing) {
+    if (listing.error)
+        throw Failure{ExitStatus::SerialFailure,
+                      {QStringLiteral("The ports could not be listed: %1 (error %2).")
+                           .arg(listing.error->description)
+                           .arg(listing.error->number)}};
+    if (listing.entries.isEmpty())
+        throw Failure{ExitStatus::NoSuchPort, {QStringLiteral("No serial port was found.")}};
+}
+
 DisplaySession::DisplaySession(const QString& portOption)
     : comm_(directoryFor(portOption), nullptr),
       link_(comm_, {comm_active_, Timeout_Count_, comm_ok_},
@@ -60,13 +70,7 @@ DisplaySession::DisplaySession(const QString& portOption)
 void DisplaySession::choosePort(const QString& portOption) {
     if (portOption.isEmpty()) {
         const lumora::PortListing listing = lumora::listPorts(comm_);
-        if (listing.error)
-            throw Failure{ExitStatus::SerialFailure,
-                          {QStringLiteral("The ports could not be listed: %1 (error %2).")
-                               .arg(listing.error->description)
-                               .arg(listing.error->number)}};
-        if (listing.entries.isEmpty())
-            throw Failure{ExitStatus::NoSuchPort, {QStringLiteral("No serial port was found.")}};
+        requirePorts(listing);
         // The window's first entry. When every port is in use it names no port, but the
         // truth is that the port is held, so its own number goes on and says so.
         port_ = listing.entries.first().port;

@@ -3,12 +3,16 @@
 
 #include "link/display_link.h"
 #include "link/ms_comm.h"
+#include "link/port_list.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 namespace lumoractl {
+
+// Throws Failure when the listing ended on an error or found no port at all.
+void requirePorts(const lumora::PortListing& listing);
 
 // The display on one port, driven through the same link as the window: each call is one
 // exchange with its frame, time-out and outcome. Anything but the expected reply throws
