@@ -4,6 +4,20 @@
 #include <QFileInfo>
 
 namespace lumora {
+namespace {
+
+// How the user gets the rights to the device: join its group when it has one (dialout, as a
+// rule).
+QString accessDeniedHint(const QString& device) {
+    const QString group = device.isEmpty() ? QString() : QFileInfo(device).group();
+    if (group.isEmpty())
+        return QStringLiteral("Ask for read and write access to the device %1.").arg(device);
+    return QStringLiteral("The device %1 belongs to the group \"%2\": add your user to that "
+                          "group and log in again.")
+        .arg(device, group);
+}
+
+} // namespace
 
 QStringList notRespondingWithReasons() {
     return {QLatin1String(kNotRespondingText), QStringLiteral("Possible reasons:"),
@@ -22,15 +36,6 @@ QStringList portTroubleText(Outcome outcome, const QString& device) {
     default:
         return {};
     }
-}
-
-QString accessDeniedHint(const QString& device) {
-    const QString group = device.isEmpty() ? QString() : QFileInfo(device).group();
-    if (group.isEmpty())
-        return QStringLiteral("Ask for read and write access to the device %1.").arg(device);
-    return QStringLiteral("The device %1 belongs to the group \"%2\": add your user to that "
-                          "group and log in again.")
-        .arg(device, group);
 }
 
 } // namespace lumora

@@ -16,10 +16,8 @@ inline constexpr char kNotRespondingText[] = "The display is not responding!";
 QStringList notRespondingWithReasons();
 
 // Why the port could not be used, for the outcomes that name it (no such port, in use, access
-// denied); empty for every other outcome. device is the path behind the port.
+// denied, with how to get the rights to the device); empty for every other outcome. device is
+// the path behind the port.
 QStringList portTroubleText(Outcome outcome, const QString& device);
-
-// How the user gets the rights to the device: its group when it has one (dialout, as a rule).
-QString accessDeniedHint(const QString& device);
 
 } // namespace lumora
