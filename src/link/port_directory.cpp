@@ -50,8 +50,10 @@ QHash<QString, QString> knownDescriptions(const QList<QSerialPortInfo>& ports) {
 
 } // namespace
 
-PortDirectory PortDirectory::fromSystem() {
+PortDirectory PortDirectory::fromSystem(Descriptions wanted) {
 #ifdef Q_OS_WIN
+    // Port n is the system's COMn; LUMORA_PORTS names no ports there.
+    Q_UNUSED(wanted);
     QList<SerialDevice> devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         devices.append({info.portName(), info.description()});
@@ -65,7 +67,8 @@ PortDirectory PortDirectory::fromSystem() {
         return directory;
     }
     const QHash<QString, QString> descriptions =
-        knownDescriptions(QSerialPortInfo::availablePorts());
+        knownDescriptions(wanted == Descriptions::Skipped ? QList<QSerialPortInfo>()
+                                                          : QSerialPortInfo::availablePorts());
     QList<SerialDevice> devices;
     const QStringList paths =
         parsePortList(qEnvironmentVariable("LUMORA_PORTS"), QDir::currentPath());

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/port_probe.h"
-
 class QWidget;
 
 namespace lumora {

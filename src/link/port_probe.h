@@ -7,9 +7,6 @@ namespace lumora {
 
 class MSComm;
 
-// Port numbers 1 to 20 are probed; higher ones are never listed.
-inline constexpr qint16 kHighestProbedPort = 20;
-
 // How long a probe waits for a display on the network to take the connection.
 inline constexpr int kProbeConnectTimeoutMs = 500;
 

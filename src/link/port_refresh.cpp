@@ -2,6 +2,7 @@
 #include "link/port_refresh.h"
 
 #include "link/ms_comm.h"
+#include "link/port_list.h"
 #include "link/port_numbering.h"
 #include "link/port_probe.h"
 
