@@ -9,14 +9,18 @@
 
 namespace lumora {
 
-void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
-    const qint16 remembered = MSComm1.CommPort();
-    const PortListing listing = listPorts(MSComm1);
+void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries) {
     Combo1.clear();
-    for (const PortEntry& entry : listing.entries) {
+    for (const PortEntry& entry : entries) {
         Combo1.addEntry(entry.text(), entry.itemValue());
         Combo1.setItemData(Combo1.count() - 1, describeDevice(entry.device), Qt::ToolTipRole);
     }
+}
+
+void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
+    const qint16 remembered = MSComm1.CommPort();
+    const PortListing listing = listPorts(MSComm1);
+    showPortEntries(Combo1, listing.entries);
     try {
         if (listing.error)
             throw *listing.error;

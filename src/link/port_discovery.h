@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/port_list.h"
+
 class QWidget;
 
 namespace lumora {
 
 class MSComm;
 class PickList;
+
+// Empties the port list and puts the entries in, each with its text, its item value and a
+// tooltip that names the device behind it.
+void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries);
 
 // Fills the port list once at start-up: the free ports "COMn" (item value n) in port order,
 // then the ports held elsewhere "COMn(in use)" (item value 0), and selects the first entry.

@@ -16,6 +16,8 @@ void closeIfOpen(MSComm& comm) {
 
 QString PortEntry::text() const {
     const QString name = QStringLiteral("COM%1").arg(port);
+    if (gone)
+        return name + QStringLiteral("(gone)");
     return inUse ? name + QStringLiteral("(in use)") : name;
 }
 

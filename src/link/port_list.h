@@ -21,12 +21,16 @@ struct PortEntry {
     qint16 port = 0; // n of COMn
     bool inUse = false;
     SerialDevice device;
+    // The selected port once its device went away while the program runs.
+    bool gone = false;
 
-    // "COMn", or "COMn(in use)" for a port another program holds.
+    // "COMn", "COMn(in use)" for a port another program holds, "COMn(gone)" for a gone one.
     QString text() const;
-    // The port number of a free port; 0 for a port in use, and 0 names no port, so choosing
-    // that entry leads to "not exist".
-    qint16 itemValue() const { return inUse ? 0 : port; }
+    // The port number of a free port; 0 for a port in use or gone, and 0 names no port, so
+    // choosing that entry leads to "not exist".
+    qint16 itemValue() const { return inUse || gone ? 0 : port; }
+
+    bool operator==(const PortEntry&) const = default;
 };
 
 struct PortListing {

@@ -3,9 +3,12 @@
 
 #include "link/machine_devices.h"
 #include "link/ms_comm.h"
+#include "link/port_discovery.h"
 #include "widgets/pick_list.h"
 
 #include <QAbstractItemView>
+
+#include <algorithm>
 
 namespace lumora {
 namespace {
@@ -23,8 +26,8 @@ PortListFollower::PortListFollower(MSComm& comm, PickList& list,
     : QObject(parent), comm_(comm), list_(list), exchangeRunning_(std::move(exchangeRunning)),
       numbering_(comm.directory()) {
     for (int i = 0; i < list_.count(); ++i) {
-        if (const std::optional<ListedPort> entry =
-                listedPortOf(list_.itemText(i), comm_.directory()))
+        if (const std::optional<PortEntry> entry =
+                portEntryOf(list_.itemText(i), comm_.directory()))
             listed_.append(*entry);
     }
     settle_.setSingleShot(true);
@@ -51,24 +54,23 @@ void PortListFollower::refreshIfChanged() {
     changed_ = false;
     settle_.stop();
     const QString selected = selectedPath();
-    const QList<ListedPort> entries =
+    const QList<PortEntry> entries =
         refreshPortList(comm_, numbering_, listed_, selected, machineSerialDevices());
     if (entries != listed_)
         show(entries, selected);
 }
 
-void PortListFollower::show(const QList<ListedPort>& entries, const QString& selectedPath) {
+void PortListFollower::show(const QList<PortEntry>& entries, const QString& selectedPath) {
     listed_ = entries;
-    list_.clear();
-    int selected = listed_.isEmpty() ? -1 : 0;
-    for (const ListedPort& entry : listed_) {
-        list_.addEntry(entry.text(), entry.itemValue());
-        list_.setItemData(list_.count() - 1, describeDevice(entry.device), Qt::ToolTipRole);
-        if (entry.device.path == selectedPath)
-            selected = list_.count() - 1;
-    }
-    if (selected >= 0)
-        list_.select(selected);
+    showPortEntries(list_, listed_);
+    const auto selected =
+        std::find_if(listed_.cbegin(), listed_.cend(),
+                     [&](const PortEntry& entry) { return entry.device.path == selectedPath; });
+    // Nothing was selected when the list was empty: as at start-up, the first entry is.
+    if (selected != listed_.cend())
+        list_.select(int(selected - listed_.cbegin()));
+    else if (!listed_.isEmpty())
+        list_.select(0);
 }
 
 QString PortListFollower::selectedPath() const {

@@ -32,14 +32,14 @@ public:
     void refreshIfChanged();
 
 private:
-    void show(const QList<ListedPort>& entries, const QString& selectedPath);
+    void show(const QList<PortEntry>& entries, const QString& selectedPath);
     QString selectedPath() const;
 
     MSComm& comm_;
     PickList& list_;
     std::function<bool()> exchangeRunning_;
     PortNumbering numbering_;
-    QList<ListedPort> listed_;
+    QList<PortEntry> listed_;
     QFileSystemWatcher watcher_;
     QTimer settle_;
     QTimer retry_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link/port_directory.h"
+#include "link/port_list.h"
 
 #include <QList>
 #include <QString>
@@ -13,27 +14,9 @@ namespace lumora {
 class MSComm;
 class PortNumbering;
 
-// One entry of the port list.
-struct ListedPort {
-    enum class State { Free, InUse, Gone };
-
-    qint16 port = 0;
-    State state = State::Free;
-    SerialDevice device;
-
-    // "COMn"; "COMn(in use)" for a port another program holds; "COMn(gone)" for the selected
-    // port once its device went away.
-    QString text() const;
-    // The port number of a free port; 0, which names no port, for the others, so that
-    // choosing one of them leads to "Selected port is not exist.".
-    qint16 itemValue() const { return state == State::Free ? port : 0; }
-
-    bool operator==(const ListedPort&) const = default;
-};
-
 // The entry the start-up fill made with this text ("COM3", "COM5(in use)"), with the device
 // behind its number.
-std::optional<ListedPort> listedPortOf(const QString& text, const PortDirectory& directory);
+std::optional<PortEntry> portEntryOf(const QString& text, const PortDirectory& directory);
 
 // The port list once the machine's devices are as in `now` (in start-up order). Devices that
 // stayed keep their numbers and entries, unprobed; only the new ones are probed, which is the
@@ -41,8 +24,8 @@ std::optional<ListedPort> listedPortOf(const QString& text, const PortDirectory&
 // leaves the list, unless it is the selected one, which stays as gone. Free ports come first
 // in port order, then the others in port order. The port control gets the new numbering and
 // is left closed with the port number it had.
-QList<ListedPort> refreshPortList(MSComm& comm, PortNumbering& numbering,
-                                  const QList<ListedPort>& listed, const QString& selectedPath,
-                                  const QList<SerialDevice>& now);
+QList<PortEntry> refreshPortList(MSComm& comm, PortNumbering& numbering,
+                                 const QList<PortEntry>& listed, const QString& selectedPath,
+                                 const QList<SerialDevice>& now);
 
 } // namespace lumora

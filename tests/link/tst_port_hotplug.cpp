@@ -176,12 +176,12 @@ void PortHotplugTest::startUpEntriesAreReadBack() {
     QFETCH(int, port);
     QFETCH(bool, inUse);
     const PortDirectory directory(devicesNamed("ttyS0 ttyS1 ttyUSB0"));
-    const std::optional<ListedPort> entry = listedPortOf(text, directory);
+    const std::optional<PortEntry> entry = portEntryOf(text, directory);
     QCOMPARE(entry.has_value(), port != 0);
     if (!entry)
         return;
     QCOMPARE(int(entry->port), port);
-    QCOMPARE(entry->state, inUse ? ListedPort::State::InUse : ListedPort::State::Free);
+    QCOMPARE(entry->inUse, inUse);
     QCOMPARE(entry->device, *directory.device(port));
     QCOMPARE(entry->text(), text);
 }

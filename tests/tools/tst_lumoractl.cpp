@@ -4,7 +4,9 @@
 // status.
 #include "display_simulator.h"
 #include "link/outcome_text.h"
+#include "serial_server.h"
 #include "support/file_bytes.h"
+#include "support/test_addresses.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -92,12 +94,18 @@ private:
 
     QTemporaryDir files_;
     std::unique_ptr<DisplaySimulator> display_;
+    // The same display behind a serial server, as a display on the network.
+    std::unique_ptr<SerialServer> server_;
+    quint16 serverPort_ = 0;
     std::unique_ptr<QSerialPort> holder_;
     std::function<void(QProcess&)> childSetUp_;
 };
 
 void LumoractlTest::initTestCase() {
     QVERIFY(files_.isValid());
+    server_ = std::make_unique<SerialServer>(displayPath());
+    QVERIFY(server_->listen());
+    serverPort_ = server_->port();
     writeBytes(path("two-lines.msg"), "from a file\r\nsecond line\r\n");
     writeBytes(path("empty.msg"), "");
     writeBytes(path("long.msg"), QByteArray(251, 'x') + "\r\n");
@@ -123,9 +131,13 @@ void LumoractlTest::init() {
     QVERIFY2(display_->start(displayPath()), qPrintable(display_->errorString()));
     display_->setSlot(3, {'F', "abc"});
     display_->setSlot(0, {'D', "old"});
+    if (!server_->isListening())
+        QVERIFY(server_->listen(serverPort_));
 }
 
 void LumoractlTest::cleanup() {
+    // The server lets go of the display's line, which the next test's display replaces.
+    server_->close();
     holder_.reset();
     display_.reset();
     childSetUp_ = nullptr;
@@ -239,6 +251,12 @@ void LumoractlTest::commandsSendTheirFramesAndPrint_data() {
         << "The display is connected!\n";
     QTest::newRow("--port a device path") << QStringList{"test", "-p", display} << QByteArray()
         << absent << QByteArray("T") << "" << "The display is connected!\n";
+    QTest::newRow("--port a network address")
+        << QStringList{"-p", server_->address(), "write", "3", "abc"} << QByteArray() << absent
+        << QByteArray("W\x03\x03" "abc\x26") << "" << "Data is sent successfully!\n";
+    QTest::newRow("ports with a network address") << QStringList{"ports"} << QByteArray()
+        << server_->address() << QByteArray() << "COM1\t" + server_->address() + "\tfree\n"
+        << "";
     QTest::newRow("no --port: the first port that opens") << QStringList{"test"} << QByteArray()
         << absent + ":" + display << QByteArray("T") << "" << "The display is connected!\n";
     QTest::newRow("compose by names") << QStringList{"compose", "--effect", "Move Down",
@@ -302,6 +320,9 @@ void LumoractlTest::exitStatusTellsWhatWentWrong_data() {
         << QString() << 3 << error({"Selected port is not exist."});
     QTest::newRow("no port at all") << Line::Answers << QStringList{"test"}
         << "/nonexistent/port" << 3 << error({"No serial port was found."});
+    QTest::newRow("--port, an address that refuses") << Line::Answers
+        << QStringList{"-p", refusedAddress(), "test"} << QString() << 3
+        << error({"Selected port is not exist."});
     QTest::newRow("write, port held by the window") << Line::Held
         << QStringList{"write", "3", "x"} << QString() << 4 << error({"Selected port is in use."});
     QTest::newRow("normal, port held by the window") << Line::Held << QStringList{"normal"}

@@ -42,7 +42,7 @@ Invocation parseArguments(const QStringList& arguments) {
     call.quiet = parser.isSet(QStringLiteral("quiet"));
     call.port = parser.value(QStringLiteral("port"));
     if (parser.isSet(QStringLiteral("port")) && call.port.isEmpty())
-        badUsage(QStringLiteral("--port wants COMn or a device path."));
+        badUsage(QStringLiteral("--port wants COMn, a device path or tcp://HOST:PORT."));
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -78,7 +78,7 @@ Invocation parseArguments(const QStringList& arguments) {
 
 QString helpText() {
     QString text = QStringLiteral(
-        "Usage: lumoractl [--port COMn|DEVICE] [--json] [--quiet] COMMAND [ARGS]\n"
+        "Usage: lumoractl [--port COMn|DEVICE|ADDRESS] [--json] [--quiet] COMMAND [ARGS]\n"
         "\n"
         "Works the ten message slots of the LED running-text display from a script, over the\n"
         "same serial link as Lumora's window. The display must be in PC mode. read prints a\n"
@@ -100,8 +100,10 @@ QString helpText() {
         "                               print the command fragment Add would append\n"
         "\n"
         "Options:\n"
-        "  -p, --port COMn|DEVICE  the port; without it, the one the window selects at\n"
-        "                          start-up (LUMORA_PORTS is honoured)\n"
+        "  -p, --port PORT         COMn as the window numbers the ports, a device path, or\n"
+        "                          tcp://HOST:PORT for a display behind a serial server;\n"
+        "                          without it, the one the window selects at start-up\n"
+        "                          (LUMORA_PORTS is honoured)\n"
         "  --json                  print one JSON object on standard output instead\n"
         "  -q, --quiet             no messages but errors\n"
         "  -o, --output FILE       read: save the message as a message file\n"

@@ -2,6 +2,7 @@
 #include "display_session.h"
 
 #include "exit_status.h"
+#include "link/network_address.h"
 #include "link/outcome_text.h"
 #include "link/port_list.h"
 #include "message_input.h"
@@ -19,7 +20,8 @@ namespace {
 using lumora::ExchangeResult;
 using lumora::Outcome;
 
-// n of "COMn", whatever the case; none for anything else, which is a device path.
+// n of "COMn", whatever the case; none for anything else, which is a device path or a
+// network address.
 std::optional<qint16> comNumber(const QString& portOption) {
     static const QRegularExpression comName(QStringLiteral("^COM(\\d{1,5})$"),
                                             QRegularExpression::CaseInsensitiveOption);
@@ -31,10 +33,12 @@ std::optional<qint16> comNumber(const QString& portOption) {
     return qint16(number <= std::numeric_limits<qint16>::max() ? number : 0);
 }
 
-// A port given as a device path is the only port there is: number 1.
+// A port given as a device path or a network address is the only port there is: number 1.
 lumora::PortDirectory directoryFor(const QString& portOption) {
     if (portOption.isEmpty() || comNumber(portOption))
         return lumora::PortDirectory::fromSystem(lumora::PortDirectory::Descriptions::Skipped);
+    if (lumora::isNetworkEntry(portOption))
+        return lumora::PortDirectory({{portOption, {}}});
     return lumora::PortDirectory(
         {{QDir::cleanPath(QDir::current().absoluteFilePath(portOption)), {}}});
 }

@@ -19,12 +19,12 @@ void requirePorts(const lumora::PortListing& listing);
 // Failure, in the window's words where it has some.
 class DisplaySession {
 public:
-    // portOption is "COMn" (numbered as the window numbers the ports), a device path, or empty
-    // for the port the window selects at start-up: the first free port, or the first port in
-    // use when none is free.
+    // portOption is "COMn" (numbered as the window numbers the ports), a device path, a
+    // network address (tcp://HOST:PORT), or empty for the port the window selects at start-up:
+    // the first free port, or the first port in use when none is free.
     explicit DisplaySession(const QString& portOption);
 
-    // "COMn", or the device path as given.
+    // "COMn", or the device path or address as given.
     QString portName() const { return portName_; }
     QString device() const;
 
