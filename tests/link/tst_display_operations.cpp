@@ -541,11 +541,12 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
     sim_->setFaults(late);
 
     // Once the frame is out, the About box opens and stays open well past the time-out; the
-    // reply comes meanwhile but is too late all the same.
+    // reply comes meanwhile but is too late all the same. (A connection to a display on the
+    // network is made before the frame goes out, while the exchange is busy already.)
     QTimer waitStarted;
     waitStarted.setInterval(1);
     connect(&waitStarted, &QTimer::timeout, this, [&] {
-        if (window_->comm_active != 1)
+        if (window_->comm_active != 1 || sim_->received().isEmpty())
             return;
         waitStarted.stop();
         QTimer::singleShot(6 * kTickMs, this, [] {
