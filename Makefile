@@ -6,7 +6,8 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SOAK_OPERATIONS ?= 5000
 SOAK_SEED ?=
-FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply
+FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply \
+	fuzz_panel_message
 JOBS ?= $(shell nproc)
 
 # The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and
