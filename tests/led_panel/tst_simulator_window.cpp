@@ -146,14 +146,17 @@ void SimulatorWindowTest::clickingASlotPlaysItAloneUntilPlayAll() {
     QCOMPARE(window_->player().currentSlot(), 3);
     QVERIFY(window_->player().playsAlone());
     QCOMPARE(panel()->picture(), stillText("Old"));
+    auto* playAll = window_->findChild<QPushButton*>(QStringLiteral("playAll"));
+    QVERIFY(playAll->isEnabled());
 
     // A download while one slot plays alone shows the new message alone.
     send(writeFrame(4, QStringLiteral("^PFour^09")));
     QCOMPARE(window_->player().currentSlot(), 4);
     QVERIFY(window_->player().playsAlone());
 
-    window_->findChild<QPushButton*>(QStringLiteral("playAll"))->click();
+    playAll->click();
     QVERIFY(!window_->player().playsAlone());
+    QVERIFY(!playAll->isEnabled());
     QCOMPARE(window_->player().currentSlot(), 1);
     QCOMPARE(panel()->picture(), stillText("One"));
     QCOMPARE(slotList()->currentItem(), row(slotList(), "1"));

@@ -37,13 +37,20 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
     connect(&player_, &led::PanelPlayer::pictureChanged, panel_,
             [this] { panel_->setPicture(player_.picture()); });
     connect(&player_, &led::PanelPlayer::currentSlotChanged, slotList_, &SlotList::setPlaying);
-    connect(slotList_, &SlotList::slotChosen, &player_, &led::PanelPlayer::playAlone);
-    connect(playAll_, &QPushButton::clicked, &player_, [this] { player_.playAll(); });
+    connect(slotList_, &SlotList::slotChosen, this, [this](int code) {
+        player_.playAlone(code);
+        showPlayMode();
+    });
+    connect(playAll_, &QPushButton::clicked, this, [this] {
+        player_.playAll();
+        showPlayMode();
+    });
     connect(&display_, &DisplaySimulator::slotChanged, this, &SimulatorWindow::onSlotChanged);
 
     for (const int code : led::PanelPlayer::kSlotOrder)
         showSlot(code);
     player_.playAll();
+    showPlayMode();
     player_.start();
 }
 
@@ -63,6 +70,11 @@ void SimulatorWindow::onSlotChanged(int code) {
         player_.playAlone(code);
     else
         player_.playAll(code);
+}
+
+// Play all is there to leave a slot playing alone.
+void SimulatorWindow::showPlayMode() {
+    playAll_->setEnabled(player_.playsAlone());
 }
 
 } // namespace lumora

@@ -32,6 +32,7 @@ public:
 private:
     void showSlot(int code);
     void onSlotChanged(int code);
+    void showPlayMode();
 
     DisplaySimulator& display_;
     led::PanelPlayer player_;
