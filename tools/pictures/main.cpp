@@ -39,8 +39,17 @@ bool renderIcons(const QString& folder) {
 }
 
 // The simulator's window playing a clock that Add wrote, at a fixed moment: the running clock
-// has come in and stands still for its wait.
-bool renderSimulatorWindow(lumora::DisplaySimulator& display, const QString& folder) {
+// has come in and stands still for its wait. The port it shows is the README's example, so the
+// picture comes out the same every time.
+bool renderSimulatorWindow(const QString& folder) {
+    const QString linkFolder = QDir::temp().filePath(QStringLiteral("lumora-display-Ab12Cd"));
+    QDir().mkpath(linkFolder);
+    lumora::DisplaySimulator display;
+    if (!display.start(linkFolder + QStringLiteral("/display"))) {
+        std::fprintf(stderr, "cannot start the simulated display: %s\n",
+                     qPrintable(display.errorString()));
+        return false;
+    }
     const auto message = [](const char* text) {
         return lumora::encodeMessage(QString::fromUtf8(text));
     };
@@ -58,6 +67,7 @@ bool renderSimulatorWindow(lumora::DisplaySimulator& display, const QString& fol
     QApplication::processEvents();
     const bool ok = save(window.grab(), folder + QStringLiteral("/display-simulator.png"));
     window.hide();
+    QDir(linkFolder).removeRecursively();
     return ok;
 }
 
@@ -96,7 +106,7 @@ bool renderScreenshots(const QString& folder) {
             ok = save(top->grab(), folder + QStringLiteral("/preset-chooser.png")) && ok;
     }
     window.hide();
-    return renderSimulatorWindow(display, folder) && ok;
+    return renderSimulatorWindow(folder) && ok;
 }
 
 } // namespace
