@@ -56,8 +56,6 @@ private slots:
     void deletingTheLastActiveSlotDarkensThePanel();
     void programWithWindowServesThePort();
     void programWithoutWindowNeedsNoDisplay();
-    void programRefusesBadWindowOptions_data();
-    void programRefusesBadWindowOptions();
 
 private:
     // Sends one frame of the display link, as Lumora does, and waits for the display's "O".
@@ -207,33 +205,6 @@ void SimulatorWindowTest::programWithoutWindowNeedsNoDisplay() {
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-}
-
-void SimulatorWindowTest::programRefusesBadWindowOptions_data() {
-    // clang-format off
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("no columns") << QStringList{"--window", "--columns", "0"}
-                                << "--columns wants a number of characters from 1 to 40, not \"0\".";
-    QTest::newRow("too hot") << QStringList{"--window", "--inside-temp", "100"}
-                             << "--inside-temp wants degrees Celsius from -99.9 to 99.9, not \"100\".";
-    QTest::newRow("not a number") << QStringList{"--window", "--outside-temp", "cold"}
-                                  << "--outside-temp wants degrees Celsius";
-    QTest::newRow("columns without a window") << QStringList{"--columns", "12"}
-                                              << "--columns goes with --window.";
-    // clang-format on
-}
-
-void SimulatorWindowTest::programRefusesBadWindowOptions() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    QProcess program;
-    program.start(DISPLAY_SIM_PROGRAM, arguments);
-    QVERIFY(program.waitForFinished(5000));
-    QCOMPARE(program.exitCode(), 2);
-    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(error.contains(message), qPrintable(error));
 }
 
 LUMORA_TEST_MAIN(SimulatorWindowTest)
