@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -50,6 +51,7 @@ private slots:
     void init();
     void cleanup();
 
+    void thermometersSayWhetherTheyShowTheDefaults();
     void downloadShowsInTheListAndOnThePanelAtOnce();
     void codesOfUnknownMeaningAreNotedUnderTheSlot();
     void clickingASlotPlaysItAloneUntilPlayAll();
@@ -107,6 +109,14 @@ QTreeWidget* SimulatorWindowTest::slotList() const {
 
 PanelView* SimulatorWindowTest::panel() const {
     return window_->findChild<PanelView*>(QStringLiteral("panel"));
+}
+
+void SimulatorWindowTest::thermometersSayWhetherTheyShowTheDefaults() {
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("thermometers"))->text(),
+             QStringLiteral("Thermometers: outside -4.5 °C (default), inside 21.5 °C (default)"));
+    const SimulatorWindow given(*display_, WindowSettings{8, -12.3, 21.5});
+    QCOMPARE(given.findChild<QLabel*>(QStringLiteral("thermometers"))->text(),
+             QStringLiteral("Thermometers: outside -12.3 °C, inside 21.5 °C (default)"));
 }
 
 void SimulatorWindowTest::downloadShowsInTheListAndOnThePanelAtOnce() {

@@ -10,6 +10,22 @@
 #include <QVBoxLayout>
 
 namespace lumora {
+namespace {
+
+// What the thermometers show, and whether that is a value given on the command line or the
+// simulator's own.
+QString thermometers(const WindowSettings& settings) {
+    const WindowSettings defaults;
+    const auto reading = [](double celsius, double byDefault) {
+        const QString shown = SimulatorWindow::tr("%1 °C").arg(celsius, 0, 'f', 1);
+        return celsius == byDefault ? SimulatorWindow::tr("%1 (default)").arg(shown) : shown;
+    };
+    return SimulatorWindow::tr("Thermometers: outside %1, inside %2")
+        .arg(reading(settings.outsideTemperature, defaults.outsideTemperature),
+             reading(settings.insideTemperature, defaults.insideTemperature));
+}
+
+} // namespace
 
 SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings& settings,
                                  QWidget* parent)
@@ -23,10 +39,15 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
     playAll_->setToolTip(tr("Play the active slots in slot order, over and over"));
     auto* port = new QLabel(tr("Lumora's port: %1").arg(display.path()), this);
     port->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* temperatures = new QLabel(thermometers(settings), this);
+    temperatures->setObjectName(QStringLiteral("thermometers"));
 
+    auto* labels = new QVBoxLayout;
+    labels->addWidget(port);
+    labels->addWidget(temperatures);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(port, 1);
-    bottom->addWidget(playAll_);
+    bottom->addLayout(labels, 1);
+    bottom->addWidget(playAll_, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel_);
     layout->addWidget(slotList_, 1);
