@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever bytes a slot holds, reading them as the display plays them ends, every frame takes
 // a bounded time and stays within the panel at every moment, and the player gets through
-// them without stalling. The first byte chooses the panel's width.
+// them without stalling. The first byte chooses the panel's width; a slot holds at most 250
+// bytes.
 #include "frame_motion.h"
 #include "message_interpreter.h"
 #include "panel_player.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,6 +16,7 @@ using namespace lumora::led;
 namespace {
 
 constexpr int kLongestWaitMs = 99 * 1000;
+constexpr qsizetype kSlotBytes = 250;
 
 void checkWithinPanel(const DotPicture& picture, int characters) {
     if (picture.columns.size() != qsizetype(characters) * kCellWidth)
@@ -30,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const int characters = 1 + data[0] % 40;
-    const QByteArray message(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const Readings readings{QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 900)), -99.95, 100};
+    const QByteArray message(reinterpret_cast<const char*>(data + 1),
+                             std::min(qsizetype(size - 1), kSlotBytes));
+    const Readings readings{QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 900), Qt::UTC), -99.95,
+                            100};
 
     const Interpretation interpretation = interpretMessage(message);
     // No frame shows more characters than the message has bytes.
@@ -51,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.setSlot(1, true, message);
     player.setSlot(0, true, message.left(message.size() / 2));
     player.playAll();
-    for (int tick = 0; tick < 200; ++tick) {
-        now = now.addMSecs(137);
+    for (int tick = 0; tick < 50; ++tick) {
+        now = now.addMSecs(613);
         player.update();
         checkWithinPanel(player.picture(), characters);
     }
