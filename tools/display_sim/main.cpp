@@ -4,6 +4,7 @@
 
 #include "display_simulator.h"
 #include "serial_server.h"
+#include "window_mode.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -102,7 +103,7 @@ void listenToConsole(DisplaySimulator& display) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = lumora::makeSimulatorApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumora-display-sim"));
 
     QCommandLineParser parser;
@@ -110,7 +111,7 @@ int main(int argc, char* argv[]) {
         "Plays the LED running-text display on a serial line, so that Lumora can be used\n"
         "without the hardware. By default it opens a pseudo-terminal and prints the path to\n"
         "give Lumora. Press Enter to put the display back into PC mode after a Disconnect,\n"
-        "Ctrl+C to stop."));
+        "Ctrl+C to stop. With --window it also shows the display's panel playing its slots."));
     parser.addHelpOption();
     const QList<QCommandLineOption> options = {
         {"link", "Offer the display at this path (a symbolic link that follows the terminal).",
@@ -131,7 +132,8 @@ int main(int argc, char* argv[]) {
          "port"},
     };
     parser.addOptions(options);
-    if (!parser.parse(app.arguments()))
+    parser.addOptions(lumora::windowOptions());
+    if (!parser.parse(QCoreApplication::arguments()))
         fail(parser.errorText() + QLatin1Char('.'));
     if (parser.isSet("help"))
         parser.showHelp(0);
@@ -166,6 +168,10 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("come-back-after"))
         faults.comeBackAfterMs = numberOption(parser, "come-back-after", "milliseconds");
     faults.paced = parser.isSet("pace");
+    lumora::WindowSettings windowSettings;
+    QString windowProblem;
+    if (!lumora::readWindowOptions(parser, windowSettings, windowProblem))
+        fail(windowProblem);
 
     DisplaySimulator display;
     display.setFaults(faults);
@@ -222,7 +228,8 @@ int main(int argc, char* argv[]) {
           << "Enter puts the display back into PC mode; Ctrl+C stops.\n"
           << Qt::flush;
 
-    installQuitHandler(app);
+    const auto window = lumora::openWindowIfAsked(parser, display, windowSettings);
+    installQuitHandler(*app);
     listenToConsole(display);
-    return app.exec();
+    return app->exec();
 }
