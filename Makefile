@@ -9,14 +9,14 @@ SOAK_SEED ?=
 FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply
 JOBS ?= $(shell nproc)
 
-# The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and
-# builds the Debian package.
+# The compiler and Qt; a font with Cyrillic letters; the format and lint checkers; what
+# validates the desktop files and builds and checks the Debian package.
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-	fonts-dejavu-core desktop-file-utils appstream dpkg-dev
+	fonts-dejavu-core clang-format clang-tidy git desktop-file-utils appstream dpkg-dev lintian
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan bench soak fuzz package screenshot clean
+.PHONY: deps build run lint test test-normal test-asan bench soak fuzz package screenshot clean
 
 deps:
 	@missing=""; \
@@ -35,7 +35,13 @@ build: deps
 run: build
 	./$(BUILD_DIR)/src/lumora
 
-test: test-normal test-asan
+# The format of .clang-format and the checks of .clang-tidy, over every tracked C++ file.
+lint: build
+	tools/lint.sh $(BUILD_DIR) $(JOBS)
+
+# Lint first, so that a drift from the house rules fails before the long test runs.
+test: lint
+	$(MAKE) test-normal test-asan
 
 test-normal: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -198,7 +198,7 @@ void Main_Form1::buildMessageFrame() {
 
 void Main_Form1::buildMenus() {
     const auto addItem = [](QMenu* menu, const char* name, const char* caption,
-                            QKeySequence shortcut = {}) {
+                            const QKeySequence& shortcut = {}) {
         QAction* item = menu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QLatin1String(name));
         item->setShortcut(shortcut);

@@ -60,7 +60,7 @@ QString CommonDialog1::show(bool save) {
         dialog.selectNameFilter(filters.at(filterIndex_ - 1));
     if (!fileName_.isEmpty())
         dialog.selectFile(fileName_);
-    const QString path = chooser_(dialog);
+    QString path = chooser_(dialog);
     fileName_ = path;
     return path;
 }
