@@ -26,8 +26,10 @@ class PickList;
 class frm_BuiltNum;
 
 // The main window: it owns the state every command shares, runs the start-up before it is
-// first shown and asks the exit question when it closes. Its handlers only wire the user's
-// actions to the editor, the composer and the display link.
+// first shown and asks the exit question when it closes. The editing commands, the composer
+// panel's rules and the display commands are handled by the editor, the composer and the
+// display operations; the window's own handlers append Add's fragment and the space, run the
+// file commands, open the preset chooser and the About box, and show the connection state.
 class Main_Form1 : public QMainWindow {
     Q_OBJECT
 public:

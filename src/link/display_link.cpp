@@ -64,6 +64,8 @@ Outcome DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) 
         return Outcome::Failed;
     const ExchangeResult result = exchange({writeFrame(TextNumber, WrMessage), kAcknowledgeLength});
     if (result.timedOut) {
+        // Deliberately unlike Display_Delete: a write that got no answer is a plain failure,
+        // so Download shows "The display is not responding!" and then its own failure box.
         if (noReplyNotice_)
             noReplyNotice_();
         return Outcome::Failed;
@@ -75,6 +77,8 @@ Outcome DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) 
 Outcome DisplayLink::Display_Delete(qint16 TextNumber) {
     const ExchangeResult result = exchange({deleteFrame(TextNumber), kAcknowledgeLength});
     if (result.timedOut) {
+        // Deliberately unlike Display_Write: NoReply, so Delete shows only "The display is
+        // not responding!" and no failure box of its own.
         if (noReplyNotice_)
             noReplyNotice_();
         return Outcome::NoReply;
