@@ -13,6 +13,9 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build_dir" --prefix "$scratch/usr" > /dev/null
 share=$scratch/usr/share
 for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
+            "$scratch/usr/bin/lumoractl" \
+            "$share/bash-completion/completions/lumoractl" \
+            "$share/mime/packages/lumora-message.xml" \
             "$share/applications/lumora.desktop" \
             "$share/metainfo/io.github.lumora.Lumora.metainfo.xml" \
             "$share/icons/hicolor/scalable/apps/lumora.svg" \
@@ -28,6 +31,17 @@ for page in "$source_dir"/data/man/*.1; do
 done
 desktop-file-validate "$share/applications/lumora.desktop"
 appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo.xml"
+# The message-file type as the desktop's MIME database takes it in.
+XDG_DATA_DIRS=$share update-mime-database "$share/mime"
+grep -q 'text/x-lumora-message:\*\.msg' "$share/mime/globs2" \
+    || { echo "the MIME database does not know *.msg files"; exit 1; }
+grep -q '^MimeType=text/x-lumora-message;' "$share/applications/lumora.desktop" \
+    || { echo "the desktop entry does not take message files"; exit 1; }
+# The command-line tool stays without windows.
+if readelf -d "$scratch/usr/bin/lumoractl" | grep -q 'Qt6Widgets\|Qt6Gui'; then
+    echo "lumoractl links a window library"
+    exit 1
+fi
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" > /dev/null
 deb=$(ls "$scratch"/package/lumora_*.deb)
@@ -35,8 +49,12 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libqt6widgets6 libqt6serialport6; do
     echo "$depends" | grep -q "$library" || { echo "package does not depend on $library"; exit 1; }
 done
-dpkg-deb --contents "$deb" | grep -q './usr/share/applications/lumora.desktop' \
-    || { echo "package lacks the desktop entry"; exit 1; }
+contents=$(dpkg-deb --contents "$deb")
+for packaged in ./usr/share/applications/lumora.desktop ./usr/bin/lumoractl \
+                ./usr/share/bash-completion/completions/lumoractl \
+                ./usr/share/mime/packages/lumora-message.xml; do
+    echo "$contents" | grep -q " $packaged\$" || { echo "package lacks $packaged"; exit 1; }
+done
 if ! lintian --fail-on error,warning "$deb" > "$scratch/lintian.txt" 2>&1; then
     cat "$scratch/lintian.txt"
     echo "lintian rejects $(basename "$deb")"
