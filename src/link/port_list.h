@@ -26,7 +26,7 @@ struct PortEntry {
     QString text() const;
     // The port number of a free port; 0 for a port in use, and 0 names no port, so choosing
     // that entry leads to "not exist".
-    qint16 itemValue() const { return inUse ? 0 : port; }
+    qint16 itemValue() const { return inUse ? qint16(0) : port; }
 };
 
 struct PortListing {

@@ -597,7 +597,7 @@ void LumoractlTest::jsonHoldsWhatThePlainOutputSays() {
             QCOMPARE("lumoractl: " + object.value("error").toString() + "\n", plain.err);
         if (command.first() == "ports") {
             QStringList lines;
-            for (const QJsonValue& port : object.value("ports").toArray())
+            for (const QJsonValue port : object.value("ports").toArray())
                 lines.append(port["name"].toString() + "\t" + port["device"].toString() + "\t" +
                              port["state"].toString() + "\n");
             QCOMPARE(lines.join(QString()), plain.out);

@@ -55,7 +55,7 @@ QList<bool> readManifest(const QDir& dir) {
                        .arg(file.fileName())
                        .arg(kVersion));
     QList<std::optional<bool>> active(kSlotCount);
-    for (const QJsonValue& value : root.value(QStringLiteral("slots")).toArray()) {
+    for (const QJsonValue value : root.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
         const int slot = entry.value(QStringLiteral("slot")).toInt();
         const QString status = entry.value(QStringLiteral("status")).toString();
