@@ -68,6 +68,10 @@ public:
     // The device of the port the last exchange used, empty when that number names none.
     QString lastDevice() const;
 
+signals:
+    // A wait for the display's reply starts (true) or ends (false).
+    void waitingChanged(bool waiting);
+
 private:
     struct Request {
         QByteArray frame;

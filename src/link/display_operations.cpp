@@ -5,6 +5,7 @@
 #include "widgets/pick_list.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace lumora {
@@ -23,6 +24,13 @@ DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls
     : QObject(parent), link_(link), c_(controls), connection_(std::move(connection)) {
     link_.setNoReplyNotice(
         [this] { tell({text("The display is not responding!")}, BoxIcon::Error); });
+    // The pointer says the program waits for the display; the window stays usable meanwhile.
+    connect(&link_, &DisplayLink::waitingChanged, this, [](bool waiting) {
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 void DisplayOperations::connectTest() {
@@ -68,7 +76,7 @@ void DisplayOperations::upload() {
     switch (link_.state().comm_ok) {
     case Outcome::Done: {
         const StoredMessage message = splitReadReply(reply);
-        c_.messageField->setText(message.text);
+        c_.messageField->setText(withoutPadding(message.text));
         if (message.isActive())
             tell({text("Message is read successfully!")}, BoxIcon::Information);
         else
