@@ -9,10 +9,11 @@ SOAK_SEED ?=
 FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply
 JOBS ?= $(shell nproc)
 
-# The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and
-# builds the Debian package.
+# The compiler and Qt; a font with Cyrillic letters; the X server the tests of keys, focus and
+# the clipboard run on; what validates the desktop files and builds the Debian package (CPack
+# reads the programs' libraries with file).
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-	fonts-dejavu-core desktop-file-utils appstream dpkg-dev
+	fonts-dejavu-core xvfb desktop-file-utils appstream dpkg-dev file
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
