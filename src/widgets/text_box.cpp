@@ -86,7 +86,8 @@ void TextBox::dropEvent(QDropEvent* event) {
     QDropEvent trimmed(event->position(), event->possibleActions(), &takenData, event->buttons(),
                        event->modifiers(), event->type());
     QLineEdit::dropEvent(&trimmed);
-    // The part left out stays where it came from, which a move would delete it from.
+    // As a move the source would delete all it offered, the part left out too; as a copy it
+    // keeps it.
     if (event->possibleActions() & Qt::CopyAction)
         event->setDropAction(Qt::CopyAction);
     event->setAccepted(trimmed.isAccepted());
