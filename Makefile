@@ -10,10 +10,11 @@ FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display
 JOBS ?= $(shell nproc)
 
 # The compiler and Qt; a font with Cyrillic letters; the X server the tests of keys, focus and
-# the clipboard run on; what validates the desktop files and builds the Debian package (CPack
-# reads the programs' libraries with file).
+# the clipboard run on; what validates the desktop files and the message-file type, tries the
+# shell completion and builds the Debian package (CPack reads the programs' libraries with file).
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-	fonts-dejavu-core xvfb desktop-file-utils appstream dpkg-dev file
+	fonts-dejavu-core xvfb desktop-file-utils appstream shared-mime-info bash-completion \
+	dpkg-dev file
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -46,9 +47,11 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Figures for the display link against the simulated display; nothing passes or fails.
+# Figures for the display link and lumoractl against the simulated display; nothing passes or
+# fails.
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
+	./$(BUILD_DIR)/tests/bench_lumoractl ./$(BUILD_DIR)/tools/lumoractl
 
 # A long random run of display commands against a misbehaving simulated display; prints how
 # many commands and faults it survived, and the seed that replays it (SOAK_SEED=n). The test

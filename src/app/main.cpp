@@ -3,6 +3,7 @@
 #include "widgets/artwork.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -10,5 +11,12 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(lumora::programIcon());
     lumora::Main_Form1 window;
     window.show();
+    // "lumora FILE.msg", as a file manager starts it: the file opens once the window is up, so
+    // that a file which cannot be opened gets its box over the window.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString path = arguments.at(1);
+        QTimer::singleShot(0, &window, [&window, path] { window.openMessageFile(path); });
+    }
     return app.exec();
 }

@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimer;
 
@@ -37,6 +36,11 @@ public:
 
     void MakeConnect();
     void MakeDisconnect();
+
+    // Loads the first line of a message file into the message field, as Open does once the
+    // user has chosen the file; a file that is missing or cannot be read gets the same box.
+    // "lumora FILE.msg" starts with this.
+    void openMessageFile(const QString& path);
 
     qint16 undo_count() const;
 

@@ -28,6 +28,12 @@ void Main_Form1::cmd_Open_Click() {
     const QString path = commonDialog_->showOpen();
     if (path.isEmpty())
         return;
+    openMessageFile(path);
+}
+
+void Main_Form1::openMessageFile(const QString& chosenPath) {
+    // The dialog gives full paths; a path from the command line becomes one too.
+    const QString path = QFileInfo(chosenPath).absoluteFilePath();
     const MessageRead read =
         fileExists(path) ? ReadFile(path, txt_field->maxLength()) : MessageRead{};
     if (read.status == ReadStatus::Failed) {

@@ -3,21 +3,25 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 // The codes the display understands, as this program writes them. Every list of the
 // composer panel is filled from these tables, and MakeFragment reads the same tables.
 namespace lumora {
 
+// Each entry also has a short name for the command line: lower case, words joined by "-".
 struct Effect {
     int value;
     const char* entryText;
+    const char* shortName;
     const char* code;
 };
 
 struct ContentKind {
     int value;
     const char* entryText;
+    const char* shortName;
     const char* plainForm;  // written with a wait of 0
     const char* firstPart;  // written with a wait of 1..99 ...
     const char* secondPart; // ... immediately followed by this; empty for one-form kinds
@@ -30,6 +34,11 @@ inline constexpr int kMaxWait = 99;
 
 std::span<const Effect> effects();
 std::span<const ContentKind> contentKinds();
+
+// The value of the entry named by its text ("Move up") or its short name ("move-up"),
+// whatever the case; none when no entry has that name.
+std::optional<int> effectNamed(const QString& name);
+std::optional<int> contentKindNamed(const QString& name);
 
 QString waitSuffix(int wait);
 

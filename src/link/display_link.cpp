@@ -143,11 +143,13 @@ ExchangeResult DisplayLink::exchange(const Request& request,
     }
     if (generation != generation_) {
         // abandon() has closed the port already; another exchange may even have run since.
-        return {Outcome::Abandoned, {}, false, false, 0};
+        last_ = {Outcome::Abandoned, {}, false, false, 0};
+        return last_;
     }
     if (result.replied && onReply)
         onReply(result);
     endExchange();
+    last_ = result;
     return result;
 }
 

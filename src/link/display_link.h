@@ -67,6 +67,9 @@ public:
     const LinkState& state() const { return state_; }
     // The device of the port the last exchange used, empty when that number names none.
     QString lastDevice() const;
+    // How the last exchange ended: whether a reply came and what it was, a time-out, or the
+    // serial error. Tells a wrong reply from a failed port where the outcome says Failed.
+    const ExchangeResult& lastExchange() const { return last_; }
 
 signals:
     // A wait for the display's reply starts (true) or ends (false).
@@ -88,6 +91,7 @@ private:
     LinkState state_;
     PortChoice selectedPort_;
     std::function<void()> noReplyNotice_;
+    ExchangeResult last_;
     QEventLoop* waiting_ = nullptr;
     // Bumped by abandon(); an exchange that sees it changed knows it was abandoned, even when
     // another exchange (the exit's Disconnect) ran in between.

@@ -2,9 +2,9 @@
 #include "link/display_operations.h"
 
 #include "link/display_link.h"
+#include "link/outcome_text.h"
 #include "widgets/pick_list.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -22,8 +22,7 @@ const QStringList kPleaseTryAgain{text("Please, try again!")};
 DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls,
                                      Connection connection, QObject* parent)
     : QObject(parent), link_(link), c_(controls), connection_(std::move(connection)) {
-    link_.setNoReplyNotice(
-        [this] { tell({text("The display is not responding!")}, BoxIcon::Error); });
+    link_.setNoReplyNotice([this] { tell({text(kNotRespondingText)}, BoxIcon::Error); });
     // The pointer says the program waits for the display; the window stays usable meanwhile.
     connect(&link_, &DisplayLink::waitingChanged, this, [](bool waiting) {
         if (waiting)
@@ -41,10 +40,7 @@ void DisplayOperations::connectTest() {
             connection_.makeConnect();
             tell({text("The display is connected!")}, BoxIcon::Information);
         } else if (result.replied || result.timedOut) {
-            tell({text("The display is not responding!"), text("Possible reasons:"),
-                  text("1) The display must be in PC mode. (Menu Config -> Conn. PC...)"),
-                  text("2) Assigned COM port is not correct.")},
-                 BoxIcon::Error);
+            tell(notRespondingWithReasons(), BoxIcon::Error);
         } else {
             reportPortTrouble(result.outcome);
         }
@@ -156,34 +152,11 @@ void DisplayOperations::tell(const QStringList& lines, BoxIcon icon) const {
 }
 
 void DisplayOperations::reportPortTrouble(Outcome outcome) const {
-    switch (outcome) {
-    case Outcome::NoSuchPort:
-        tell({text("Selected port is not exist.")}, BoxIcon::Error);
-        break;
-    case Outcome::PortInUse:
-        tell({text("Selected port is in use.")}, BoxIcon::Error);
-        break;
-    case Outcome::AccessDenied:
-        tell(accessDeniedText(), BoxIcon::Error);
-        break;
-    default:
-        // Other failures of Connect/Test and Disconnect end silently; a missing reply has
-        // been reported by the exchange, and an abandoned exchange has no one left to tell.
-        break;
-    }
-}
-
-QStringList DisplayOperations::accessDeniedText() const {
-    const QString device = link_.lastDevice();
-    const QString group = device.isEmpty() ? QString() : QFileInfo(device).group();
-    QString hint;
-    if (!group.isEmpty())
-        hint = QStringLiteral("The device %1 belongs to the group \"%2\": add your user to that "
-                              "group and log in again.")
-                   .arg(device, group);
-    else
-        hint = QStringLiteral("Ask for read and write access to the device %1.").arg(device);
-    return {text("Access to the selected port is denied."), hint};
+    // Other failures of Connect/Test and Disconnect end silently; a missing reply has been
+    // reported by the exchange, and an abandoned exchange has no one left to tell.
+    const QStringList trouble = portTroubleText(outcome, link_.lastDevice());
+    if (!trouble.isEmpty())
+        tell(trouble, BoxIcon::Error);
 }
 
 qint16 DisplayOperations::slotCode() const {

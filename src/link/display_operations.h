@@ -49,7 +49,6 @@ private:
     void tell(const QStringList& lines, BoxIcon icon) const;
     // The boxes for a port that could not be used; nothing for the other outcomes.
     void reportPortTrouble(Outcome outcome) const;
-    QStringList accessDeniedText() const;
     qint16 slotCode() const;
 
     DisplayLink& link_;

@@ -47,8 +47,16 @@ QHash<QString, QString> knownDescriptions(const QList<QSerialPortInfo>& ports) {
 
 } // namespace
 
-PortDirectory PortDirectory::fromSystem() {
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+PortDirectory PortDirectory::fromSystem(Descriptions wanted) {
+#ifdef Q_OS_WIN
+    // Port n is the system's COMn; LUMORA_PORTS names no ports there.
+    const bool named = false;
+#else
+    const bool named = qEnvironmentVariableIsSet("LUMORA_PORTS");
+#endif
+    const QList<QSerialPortInfo> ports = named && wanted == Descriptions::Skipped
+                                             ? QList<QSerialPortInfo>()
+                                             : QSerialPortInfo::availablePorts();
     const QHash<QString, QString> descriptions = knownDescriptions(ports);
     QList<SerialDevice> devices;
 #ifdef Q_OS_WIN
@@ -58,7 +66,7 @@ PortDirectory PortDirectory::fromSystem() {
     directory.systemNumbering_ = true;
     return directory;
 #else
-    if (qEnvironmentVariableIsSet("LUMORA_PORTS")) {
+    if (named) {
         const QStringList paths =
             parsePortList(qEnvironmentVariable("LUMORA_PORTS"), QDir::currentPath());
         for (const QString& path : paths)

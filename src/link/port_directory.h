@@ -24,8 +24,13 @@ public:
     PortDirectory() = default;
     explicit PortDirectory(QList<SerialDevice> devices) : devices_(std::move(devices)) {}
 
+    // Whether the directory also learns what Qt knows of each device of LUMORA_PORTS. That
+    // means enumerating every terminal of the machine, which takes longer than a short
+    // program's whole run; the machine's own ports are enumerated in any case.
+    enum class Descriptions { Wanted, Skipped };
+
     // The machine's ports, or those of LUMORA_PORTS when it is set.
-    static PortDirectory fromSystem();
+    static PortDirectory fromSystem(Descriptions descriptions = Descriptions::Wanted);
 
     // The device behind port number n; none when n names no device.
     std::optional<SerialDevice> device(int port) const;

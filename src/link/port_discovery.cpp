@@ -2,55 +2,30 @@
 #include "link/port_discovery.h"
 
 #include "link/ms_comm.h"
+#include "link/port_list.h"
+#include "link/port_probe.h"
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"
 
 namespace lumora {
-namespace {
-
-QString entryToolTip(const MSComm& comm, qint16 port) {
-    const std::optional<SerialDevice> device = comm.directory().device(port);
-    return device ? describeDevice(*device) : QString();
-}
-
-void closeIfOpen(MSComm& comm) {
-    if (comm.PortOpen())
-        comm.setPortOpen(false);
-}
-
-} // namespace
 
 void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
+    const qint16 remembered = MSComm1.CommPort();
+    const PortListing listing = listPorts(MSComm1);
+    Combo1.clear();
+    for (const PortEntry& entry : listing.entries) {
+        Combo1.addEntry(entry.text(), entry.itemValue());
+        Combo1.setItemData(Combo1.count() - 1, describeDevice(entry.device), Qt::ToolTipRole);
+    }
     try {
-        closeIfOpen(MSComm1);
-        const qint16 remembered = MSComm1.CommPort();
-        Combo1.clear();
-        int freeCount = 0;
-        for (qint16 port = 1; port <= kHighestProbedPort; ++port) {
-            const QString name = QStringLiteral("COM%1").arg(port);
-            switch (ProbePort(MSComm1, port)) {
-            case ProbeResult::Free:
-                // Free ports go in at the free count, so they stay in port order ahead of
-                // every port in use whatever order the two kinds turn up in.
-                Combo1.insertEntry(freeCount, name, port);
-                Combo1.setItemData(freeCount, entryToolTip(MSComm1, port), Qt::ToolTipRole);
-                ++freeCount;
-                break;
-            case ProbeResult::InUse:
-                // Item value 0 names no port, so choosing this entry leads to "not exist".
-                Combo1.addEntry(name + QStringLiteral("(in use)"));
-                Combo1.setItemData(Combo1.count() - 1, entryToolTip(MSComm1, port),
-                                   Qt::ToolTipRole);
-                break;
-            default:
-                break;
-            }
-        }
-        closeIfOpen(MSComm1);
+        if (listing.error)
+            throw *listing.error;
+        // The port number goes back as it was, and the port is tried once more.
         MSComm1.setCommPort(remembered);
         if (ProbePort(MSComm1, remembered) == ProbeResult::Free && !MSComm1.PortOpen())
             MSComm1.setPortOpen(true);
-        closeIfOpen(MSComm1);
+        if (MSComm1.PortOpen())
+            MSComm1.setPortOpen(false);
         // Selecting the first entry of an empty list fails; the box then says plainly why.
         if (Combo1.count() == 0)
             throw CommError{kCommInvalidPropertyValue, QStringLiteral("No serial port was found.")};

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/port_probe.h"
-
 class QWidget;
 
 namespace lumora {
 
 class MSComm;
 class PickList;
-
-// Port numbers 1 to 20 are probed; higher ones are never listed.
-inline constexpr qint16 kHighestProbedPort = 20;
 
 // Fills the port list once at start-up: the free ports "COMn" (item value n) in port order,
 // then the ports held elsewhere "COMn(in use)" (item value 0), and selects the first entry.

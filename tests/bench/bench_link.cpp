@@ -6,6 +6,7 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_discovery.h"
+#include "link/port_list.h"
 #include "support/main_window_fixture.h"
 #include "widgets/pick_list.h"
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace lumora;
 
 class CommandLanguageTest : public QObject {
@@ -11,6 +13,9 @@ private slots:
     void fragment_data();
     void fragment();
     void listsHoldTheirEntriesInOrder();
+    void entriesAreFoundByTextOrShortName_data();
+    void entriesAreFoundByTextOrShortName();
+    void everyShortNameFindsItsOwnEntry();
 };
 
 void CommandLanguageTest::fragment_data() {
@@ -72,6 +77,39 @@ void CommandLanguageTest::listsHoldTheirEntriesInOrder() {
     for (size_t i = 0; i < contentKinds().size(); ++i)
         QCOMPARE(contentKinds()[i].value, int(i + 1));
     QCOMPARE(QString::fromLatin1(contentKinds()[14].entryText), QStringLiteral("Custom text:"));
+}
+
+void CommandLanguageTest::entriesAreFoundByTextOrShortName_data() {
+    // clang-format off
+    QTest::addColumn<bool>("isEffect");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<int>>("value");
+
+    QTest::newRow("effect by its text") << true << "Move Up/Down" << std::optional<int>(4);
+    QTest::newRow("effect, any case") << true << "CLEAR ALL" << std::optional<int>(6);
+    QTest::newRow("effect by short name") << true << "running" << std::optional<int>(1);
+    QTest::newRow("a content kind is no effect") << true << "custom" << std::optional<int>();
+    QTest::newRow("content by its text") << false << "Outside Temp." << std::optional<int>(13);
+    QTest::newRow("dots and slashes differ") << false << "date-dd/mm" << std::optional<int>(8);
+    QTest::newRow("the other one") << false << "Date-DD.MM" << std::optional<int>(5);
+    QTest::newRow("spaces around") << false << " clock-hh-mm " << std::optional<int>(1);
+    QTest::newRow("no such content") << false << "clock" << std::optional<int>();
+    QTest::newRow("empty") << false << "" << std::optional<int>();
+    // clang-format on
+}
+
+void CommandLanguageTest::entriesAreFoundByTextOrShortName() {
+    QFETCH(bool, isEffect);
+    QFETCH(QString, name);
+    QFETCH(std::optional<int>, value);
+    QCOMPARE(isEffect ? effectNamed(name) : contentKindNamed(name), value);
+}
+
+void CommandLanguageTest::everyShortNameFindsItsOwnEntry() {
+    for (const Effect& effect : effects())
+        QCOMPARE(effectNamed(QLatin1String(effect.shortName)), std::optional<int>(effect.value));
+    for (const ContentKind& kind : contentKinds())
+        QCOMPARE(contentKindNamed(QLatin1String(kind.shortName)), std::optional<int>(kind.value));
 }
 
 QTEST_APPLESS_MAIN(CommandLanguageTest)

@@ -10,6 +10,9 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build_dir" --prefix "$scratch/usr" > /dev/null
 share=$scratch/usr/share
 for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
+            "$scratch/usr/bin/lumoractl" "$share/man/man1/lumoractl.1.gz" \
+            "$share/bash-completion/completions/lumoractl" \
+            "$share/mime/packages/lumora-message.xml" \
             "$share/applications/lumora.desktop" \
             "$share/metainfo/io.github.lumora.Lumora.metainfo.xml" \
             "$share/icons/hicolor/scalable/apps/lumora.svg" \
@@ -20,6 +23,17 @@ for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
 done
 desktop-file-validate "$share/applications/lumora.desktop"
 appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo.xml"
+# The message-file type as the desktop's MIME database takes it in.
+XDG_DATA_DIRS=$share update-mime-database "$share/mime"
+grep -q 'text/x-lumora-message:\*\.msg' "$share/mime/globs2" \
+    || { echo "the MIME database does not know *.msg files"; exit 1; }
+grep -q '^MimeType=text/x-lumora-message;' "$share/applications/lumora.desktop" \
+    || { echo "the desktop entry does not take message files"; exit 1; }
+# The command-line tool stays without windows.
+if readelf -d "$scratch/usr/bin/lumoractl" | grep -q 'Qt6Widgets\|Qt6Gui'; then
+    echo "lumoractl links a window library"
+    exit 1
+fi
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" > /dev/null
 deb=$(ls "$scratch"/package/lumora_*.deb)
@@ -27,6 +41,11 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libqt6widgets6 libqt6serialport6; do
     echo "$depends" | grep -q "$library" || { echo "package does not depend on $library"; exit 1; }
 done
-dpkg-deb --contents "$deb" | grep -q './usr/share/applications/lumora.desktop' \
-    || { echo "package lacks the desktop entry"; exit 1; }
+contents=$(dpkg-deb --contents "$deb")
+for packaged in ./usr/share/applications/lumora.desktop ./usr/bin/lumoractl \
+                ./usr/share/man/man1/lumoractl.1.gz \
+                ./usr/share/bash-completion/completions/lumoractl \
+                ./usr/share/mime/packages/lumora-message.xml; do
+    echo "$contents" | grep -q " $packaged\$" || { echo "package lacks $packaged"; exit 1; }
+done
 echo "installed files validate; $(basename "$deb") builds"

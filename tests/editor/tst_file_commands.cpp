@@ -138,6 +138,8 @@ private slots:
     void openLoadsTheFirstLineAsOneUndoStep_data();
     void openLoadsTheFirstLineAsOneUndoStep();
     void openCancelledChangesNothing();
+    void aFileNamedAtStartUpOpensAsOpenWould_data();
+    void aFileNamedAtStartUpOpensAsOpenWould();
     void saveAsWritesTheFieldAndCrLf();
     void saveAsOntoAnExistingFileAsksFirst_data();
     void saveAsOntoAnExistingFileAsksFirst();
@@ -244,6 +246,42 @@ void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep() {
         QTest::mouseClick(button("cmd_Undo"), Qt::LeftButton);
         QCOMPARE(field()->text(), QStringLiteral("before"));
     }
+}
+
+void FileCommandsTest::aFileNamedAtStartUpOpensAsOpenWould_data() {
+    // clang-format off
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("unableToOpen");
+    QTest::newRow("first line") << QByteArray("^A \xCF\xF0\xE8\r\nnext\r\n") << "^A При" << false;
+    QTest::newRow("empty file") << QByteArray() << "" << false;
+    QTest::newRow("no such file") << QByteArray() << "" << true;
+    // clang-format on
+}
+
+void FileCommandsTest::aFileNamedAtStartUpOpensAsOpenWould() {
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, loaded);
+    QFETCH(bool, unableToOpen);
+    if (!unableToOpen)
+        writeBytes(path("started.msg"), onDisk);
+    // As "lumora started.msg" from the file's folder: the name is relative to it.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+
+    BoxWatcher boxes;
+    window_->openMessageFile(QStringLiteral("started.msg"));
+    QVERIFY(QDir::setCurrent(before));
+
+    QCOMPARE(field()->text(), loaded);
+    if (unableToOpen) {
+        QCOMPARE(boxes.texts(), QStringList{"Unable to open " + path("started.msg") + " !"});
+        QCOMPARE(boxes.seen()[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
+    } else {
+        QVERIFY(boxes.seen().isEmpty());
+    }
+    QCOMPARE(window_->undo_count(), loaded.isEmpty() ? 0 : 1);
 }
 
 void FileCommandsTest::openCancelledChangesNothing() {

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "link/comm_error.h"
+#include "link/port_directory.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace lumora {
+
+class MSComm;
+
+// Port numbers 1 to 20 are probed; higher ones are never listed.
+inline constexpr qint16 kHighestProbedPort = 20;
+
+// One entry of the port list.
+struct PortEntry {
+    qint16 port = 0; // n of COMn
+    bool inUse = false;
+    SerialDevice device;
+
+    // "COMn", or "COMn(in use)" for a port another program holds.
+    QString text() const;
+    // The port number of a free port; 0 for a port in use, and 0 names no port, so choosing
+    // that entry leads to "not exist".
+    qint16 itemValue() const { return inUse ? 0 : port; }
+};
+
+struct PortListing {
+    // The free ports in port order, then the ports in use in port order.
+    QList<PortEntry> entries;
+    // The failure outside a probe that ended the listing early; the entries found before it
+    // stay.
+    std::optional<CommError> error;
+};
+
+// Probes ports 1 to kHighestProbedPort and lists those that opened and those held elsewhere;
+// absent ports are left out. The port is left closed, with the number of the last probe.
+PortListing listPorts(MSComm& comm);
+
+} // namespace lumora

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Figures for lumoractl, the program itself started as a script starts it, against the
+// simulated display on a pseudo-terminal: one line per figure. Nothing here passes or fails.
+
+#include "display_simulator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+using lumora::DisplaySimulator;
+
+namespace {
+
+constexpr int kRuns = 20;
+// Each slot of a backup is a read: 2 bytes out, 251 back; a 9600-baud line carries 960 bytes
+// a second (start bit, 8 data bits, stop bit).
+constexpr double kBackupWireSeconds = 10.0 * (2 + 251) / 960.0;
+
+struct Timed {
+    double ms = 0;
+    int status = -1;
+    QString err;
+};
+
+void report(const QString& line) {
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+// Runs the program to its end while the simulated display answers from this event loop.
+Timed run(const QString& program, const QStringList& arguments, const QString& port,
+          const QProcessEnvironment& extra = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMORA_PORTS"), port);
+    for (const QString& name : extra.keys())
+        environment.insert(name, extra.value(name));
+    process.setProcessEnvironment(environment);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        qFatal("cannot start %s", qPrintable(program));
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    Timed timed;
+    timed.ms = double(clock.nsecsElapsed()) / 1e6;
+    timed.status = process.exitCode();
+    timed.err = QString::fromUtf8(process.readAllStandardError());
+    return timed;
+}
+
+double medianMs(const QString& program, const QStringList& arguments, const QString& port) {
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        const Timed timed = run(program, arguments, port);
+        if (timed.status != 0)
+            qFatal("lumoractl %s failed: %s", qPrintable(arguments.join(' ')),
+                   qPrintable(timed.err));
+        times.push_back(timed.ms);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The Qt libraries the dynamic loader brings in for one run of the program.
+QStringList qtLibrariesLoaded(const QString& program, const QString& port) {
+    QProcessEnvironment debug;
+    debug.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const Timed timed = run(program, {QStringLiteral("test")}, port, debug);
+    static const QRegularExpression initialised(QStringLiteral("calling init: .*/(libQt6\\w+)"));
+    QStringList libraries;
+    for (const QString& line : timed.err.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = initialised.match(line);
+        if (match.hasMatch())
+            libraries.append(match.captured(1));
+    }
+    libraries.sort();
+    return libraries;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        qFatal("usage: bench_lumoractl PATH-TO-LUMORACTL");
+    const QString program = QString::fromLocal8Bit(argv[1]);
+
+    DisplaySimulator display;
+    if (!display.start())
+        qFatal("cannot start a simulated display: %s", qPrintable(display.errorString()));
+    const QString port = display.path();
+
+    for (const char* command : {"ports", "test"}) {
+        report(QStringLiteral("lumoractl %1, start to exit, display answering at once: median "
+                              "%2 ms over %3 runs (goal: under 30 ms)")
+                   .arg(QLatin1String(command))
+                   .arg(medianMs(program, {QLatin1String(command)}, port), 0, 'f', 1)
+                   .arg(kRuns));
+    }
+    const QStringList libraries = qtLibrariesLoaded(program, port);
+    report(QStringLiteral("Qt libraries lumoractl test loads: %1; widget library: %2")
+               .arg(libraries.join(QStringLiteral(", ")),
+                    libraries.contains(QStringLiteral("libQt6Widgets")) ? QStringLiteral("loaded")
+                                                                        : QStringLiteral("none")));
+
+    lumora::DisplayFaults paced;
+    paced.paced = true;
+    display.setFaults(paced);
+    QTemporaryDir folder;
+    const Timed backup =
+        run(program, {QStringLiteral("backup"), folder.filePath(QStringLiteral("backup"))}, port);
+    if (backup.status != 0)
+        qFatal("lumoractl backup failed: %s", qPrintable(backup.err));
+    report(QStringLiteral("lumoractl backup at 9600 baud: %1 s, the bytes need %2 s on the wire: "
+                          "%3% over (goal: within 5%)")
+               .arg(backup.ms / 1000.0, 0, 'f', 3)
+               .arg(kBackupWireSeconds, 0, 'f', 3)
+               .arg(100.0 * (backup.ms / 1000.0 / kBackupWireSeconds - 1.0), 0, 'f', 1));
+    return 0;
+}

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "arguments.h"
+
+#include "commands.h"
+#include "exit_status.h"
+
+#include <QCommandLineParser>
+
+namespace lumoractl {
+namespace {
+
+std::optional<QString> valueOf(const QCommandLineParser& parser, const QString& name) {
+    return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
+}
+
+} // namespace
+
+Invocation parseArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({
+        {{"h", "help"}, ""},
+        {{"p", "port"}, "", "port"},
+        {"json", ""},
+        {{"q", "quiet"}, ""},
+        {{"o", "output"}, "", "file"},
+        {"raw", ""},
+        {{"f", "file"}, "", "file"},
+        {"force", ""},
+        {"effect", "", "name"},
+        {"content", "", "name"},
+        {"wait", "", "seconds"},
+        {"custom", "", "text"},
+    });
+    if (!parser.parse(arguments))
+        badUsage(parser.errorText());
+
+    Invocation call;
+    call.help = parser.isSet(QStringLiteral("help"));
+    if (call.help)
+        return call;
+    call.json = parser.isSet(QStringLiteral("json"));
+    call.quiet = parser.isSet(QStringLiteral("quiet"));
+    call.port = parser.value(QStringLiteral("port"));
+    if (parser.isSet(QStringLiteral("port")) && call.port.isEmpty())
+        badUsage(QStringLiteral("--port wants COMn or a device path."));
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        badUsage(QStringLiteral("No command given."));
+    call.command = positional.first();
+    call.arguments = positional.mid(1);
+    const Command* chosen = findCommand(call.command);
+    if (!chosen)
+        badUsage(QStringLiteral("Unknown command \"%1\".").arg(call.command));
+    if (call.arguments.size() < chosen->fewestArguments)
+        badUsage(QStringLiteral("%1 wants more arguments.").arg(call.command));
+    if (call.arguments.size() > chosen->mostArguments)
+        badUsage(QStringLiteral("%1 takes no argument \"%2\"; put a text with spaces in quotes.")
+                     .arg(call.command, call.arguments.at(chosen->mostArguments)));
+    for (const Command& other : commands()) {
+        for (const QString& option : other.ownOptions) {
+            if (&other != chosen && parser.isSet(option))
+                badUsage(QStringLiteral("--%1 goes with %2, not with %3.")
+                             .arg(option, QLatin1String(other.name), call.command));
+        }
+    }
+
+    call.output = valueOf(parser, QStringLiteral("output"));
+    call.raw = parser.isSet(QStringLiteral("raw"));
+    call.file = valueOf(parser, QStringLiteral("file"));
+    call.force = parser.isSet(QStringLiteral("force"));
+    call.effect = valueOf(parser, QStringLiteral("effect"));
+    call.content = valueOf(parser, QStringLiteral("content"));
+    call.wait = valueOf(parser, QStringLiteral("wait"));
+    call.custom = valueOf(parser, QStringLiteral("custom"));
+    return call;
+}
+
+QString helpText() {
+    QString text = QStringLiteral(
+        "Usage: lumoractl [--port COMn|DEVICE] [--json] [--quiet] COMMAND [ARGS]\n"
+        "\n"
+        "Works the ten message slots of the LED running-text display from a script, over the\n"
+        "same serial link as Lumora's window. The display must be in PC mode. read prints a\n"
+        "text without the padding the display adds (--raw keeps it); backup keeps exactly\n"
+        "what the display holds, so that restore puts back the same bytes.\n"
+        "\n"
+        "Commands:\n"
+        "  ports                        the serial ports as the window numbers them\n"
+        "  test                         does the display answer? (Connect/Test)\n"
+        "  read SLOT [-o FILE] [--raw]  print a slot's message (slots 1 to 10) and its status\n"
+        "  write SLOT TEXT              write TEXT into a slot\n"
+        "  write SLOT -f FILE           ... the first line of a message file (.msg)\n"
+        "  write SLOT -                 ... one line of standard input\n"
+        "  delete SLOT                  mark a slot deleted\n"
+        "  normal                       put the display back into its normal mode (Disconnect)\n"
+        "  backup DIR [--force]         save all ten slots with their status into DIR\n"
+        "  restore DIR                  write a backup back: the texts and the deleted marks\n"
+        "  compose --effect E --content C [--wait N] [--custom TEXT]\n"
+        "                               print the command fragment Add would append\n"
+        "\n"
+        "Options:\n"
+        "  -p, --port COMn|DEVICE  the port; without it, the one the window selects at\n"
+        "                          start-up (LUMORA_PORTS is honoured)\n"
+        "  --json                  print one JSON object on standard output instead\n"
+        "  -q, --quiet             no messages but errors\n"
+        "  -o, --output FILE       read: save the message as a message file\n"
+        "  --raw                   read: keep the padding the display adds to the text\n"
+        "  -f, --file FILE         write: take the message from a message file\n"
+        "  --force                 backup: replace a backup already in DIR\n"
+        "  --effect, --content     compose: names as in the window's lists, whatever the\n"
+        "                          case, or short forms: running, move-up, clock-hh-mm,\n"
+        "                          date-dd.mm, outside-temp, custom, ...\n"
+        "  --wait N                compose: 0 to 99 (default 0)\n"
+        "  --custom TEXT           compose: the text of --content custom\n"
+        "  -h, --help              this text\n"
+        "\n"
+        "Exit status:\n");
+    for (const ExitStatusInfo& info : exitStatuses())
+        text +=
+            QStringLiteral("  %1  %2\n").arg(int(info.status), 2).arg(QLatin1String(info.meaning));
+    return text;
+}
+
+} // namespace lumoractl

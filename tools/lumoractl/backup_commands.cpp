@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// backup and restore: all ten slots at once.
+#include "arguments.h"
+#include "backup_folder.h"
+#include "commands.h"
+#include "display_session.h"
+#include "exit_status.h"
+#include "message_input.h"
+#include "reporter.h"
+
+#include <QJsonArray>
+
+namespace lumoractl {
+namespace {
+
+QJsonArray numbers(const QList<int>& slotNumbers) {
+    QJsonArray array;
+    for (const int slot : slotNumbers)
+        array.append(slot);
+    return array;
+}
+
+QString slotList(const QList<int>& slotNumbers) {
+    QStringList numbers;
+    for (const int slot : slotNumbers)
+        numbers.append(QString::number(slot));
+    return numbers.join(QStringLiteral(", "));
+}
+
+QString writtenBefore(const QList<int>& written) {
+    if (written.isEmpty())
+        return QStringLiteral("No slot was written.");
+    return QStringLiteral("Slots written: %1.").arg(slotList(written));
+}
+
+} // namespace
+
+void backupCommand(const Invocation& call, Reporter& out) {
+    const QString folder = call.arguments.first();
+    out.json().insert(QStringLiteral("folder"), folder);
+    checkBackupTarget(folder, call.force);
+    const std::unique_ptr<DisplaySession> session = openSession(call, out);
+
+    QList<BackupSlot> backedUp;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        out.progress(QStringLiteral("Reading slot %1 of %2").arg(slot).arg(kSlotCount));
+        try {
+            const lumora::StoredMessage stored = session->read(slot);
+            // Exactly what the display holds, padding included, so that restore puts back
+            // the same bytes; but only what a message file and a write can carry.
+            checkMessage(stored.text, QStringLiteral("Slot %1").arg(slot));
+            backedUp.append({slot, stored.isActive(), stored.text});
+        } catch (Failure& failure) {
+            failure.lines.append(QStringLiteral("Slot %1 could not be backed up; nothing was "
+                                                "written to %2.")
+                                     .arg(slot)
+                                     .arg(folder));
+            throw;
+        }
+    }
+    writeBackup(folder, backedUp);
+
+    QJsonArray entries;
+    int active = 0;
+    for (const BackupSlot& slot : backedUp) {
+        active += slot.active ? 1 : 0;
+        entries.append(QJsonObject{{QStringLiteral("slot"), slot.slot},
+                                   {QStringLiteral("status"), statusName(slot.active)},
+                                   {QStringLiteral("file"), slotFileName(slot.slot)}});
+    }
+    out.json().insert(QStringLiteral("slots"), entries);
+    out.json().insert(QStringLiteral("active"), active);
+    out.json().insert(QStringLiteral("deleted"), kSlotCount - active);
+    out.message({QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
+                     .arg(kSlotCount)
+                     .arg(folder)
+                     .arg(active)
+                     .arg(kSlotCount - active)});
+}
+
+void restoreCommand(const Invocation& call, Reporter& out) {
+    const QString folder = call.arguments.first();
+    out.json().insert(QStringLiteral("folder"), folder);
+    const QList<BackupSlot> backedUp = readBackup(folder);
+    const std::unique_ptr<DisplaySession> session = openSession(call, out);
+
+    QList<int> written;
+    out.json().insert(QStringLiteral("written"), numbers(written));
+    for (const BackupSlot& slot : backedUp) {
+        out.progress(QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(kSlotCount));
+        bool textWritten = false;
+        try {
+            session->write(slot.slot, slot.text);
+            textWritten = true;
+            // A deleted slot keeps its text on the display, so it is written and then marked.
+            if (!slot.active)
+                session->remove(slot.slot);
+        } catch (Failure& failure) {
+            failure.lines.append(
+                textWritten ? QStringLiteral("Slot %1 was written but not marked as deleted.")
+                                  .arg(slot.slot)
+                            : QStringLiteral("Slot %1 was not written.").arg(slot.slot));
+            failure.lines.append(writtenBefore(written));
+            out.json().insert(QStringLiteral("failedSlot"), slot.slot);
+            throw;
+        }
+        written.append(slot.slot);
+        out.json().insert(QStringLiteral("written"), numbers(written));
+        out.message(
+            {slot.active
+                 ? QStringLiteral("Slot %1 written.").arg(slot.slot)
+                 : QStringLiteral("Slot %1 written and marked as deleted.").arg(slot.slot)});
+    }
+    out.message({QStringLiteral("Restored %1 slots from %2.").arg(kSlotCount).arg(folder)});
+}
+
+} // namespace lumoractl

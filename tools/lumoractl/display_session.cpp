@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "display_session.h"
+
+#include "exit_status.h"
+#include "link/outcome_text.h"
+#include "link/port_list.h"
+#include "message_input.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace lumoractl {
+namespace {
+
+using lumora::ExchangeResult;
+using lumora::Outcome;
+
+// n of "COMn", whatever the case; none for anything else, which is a device path.
+std::optional<qint16> comNumber(const QString& portOption) {
+    static const QRegularExpression comName(QStringLiteral("^COM(\\d{1,5})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = comName.match(portOption);
+    if (!match.hasMatch())
+        return std::nullopt;
+    // A number too large for a port number names no port, as 0 does.
+    const int number = match.captured(1).toInt();
+    return qint16(number <= std::numeric_limits<qint16>::max() ? number : 0);
+}
+
+// A port given as a device path is the only port there is: number 1.
+lumora::PortDirectory directoryFor(const QString& portOption) {
+    if (portOption.isEmpty() || comNumber(portOption))
+        return lumora::PortDirectory::fromSystem(lumora::PortDirectory::Descriptions::Skipped);
+    return lumora::PortDirectory(
+        {{QDir::cleanPath(QDir::current().absoluteFilePath(portOption)), {}}});
+}
+
+QString describeReply(const QByteArray& reply) {
+    const bool printable = std::all_of(reply.begin(), reply.end(),
+                                       [](char byte) { return byte >= 0x20 && byte < 0x7F; });
+    const QString hex = QString::fromLatin1(reply.toHex(' ')).toUpper();
+    return printable ? QStringLiteral("\"%1\" (%2)").arg(QString::fromLatin1(reply), hex) : hex;
+}
+
+} // namespace
+
+void requirePorts(const lumora::PortListing& listing) {
+    if (listing.error)
+        throw Failure{ExitStatus::SerialFailure,
+                      {QStringLiteral("The ports could not be listed: %1 (error %2).")
+                           .arg(listing.error->description)
+                           .arg(listing.error->number)}};
+    if (listing.entries.isEmpty())
+        throw Failure{ExitStatus::NoSuchPort, {QStringLiteral("No serial port was found.")}};
+}
+
+DisplaySession::DisplaySession(const QString& portOption)
+    : comm_(directoryFor(portOption), nullptr),
+      link_(comm_, {comm_active_, Timeout_Count_, comm_ok_},
+            [this]() -> std::optional<qint16> { return port_; }) {
+    QObject::connect(&tick_, &QTimer::timeout, &link_, &lumora::DisplayLink::tick);
+    tick_.start(1000);
+    choosePort(portOption);
+}
+
+void DisplaySession::choosePort(const QString& portOption) {
+    if (portOption.isEmpty()) {
+        const lumora::PortListing listing = lumora::listPorts(comm_);
+        requirePorts(listing);
+        // The window's first entry. When every port is in use it names no port, but the
+        // truth is that the port is held, so its own number goes on and says so.
+        port_ = listing.entries.first().port;
+        portName_ = QStringLiteral("COM%1").arg(port_);
+    } else if (const std::optional<qint16> number = comNumber(portOption)) {
+        port_ = *number;
+        portName_ = QStringLiteral("COM%1").arg(port_);
+    } else {
+        port_ = 1;
+        portName_ = portOption;
+    }
+}
+
+QString DisplaySession::device() const {
+    const std::optional<lumora::SerialDevice> found = comm_.directory().device(port_);
+    return found ? found->path : QString();
+}
+
+void DisplaySession::test() {
+    ExchangeResult answered;
+    link_.testExchange([&answered](const ExchangeResult& result) { answered = result; });
+    if (answered.outcome != Outcome::Done)
+        fail(answered, lumora::notRespondingWithReasons(), lumora::notRespondingWithReasons());
+}
+
+lumora::StoredMessage DisplaySession::read(int slot) {
+    const QString reply = link_.Display_Read(slotCode(slot));
+    if (comm_ok_ != Outcome::Done)
+        fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)}, {});
+    return lumora::splitReadReply(reply);
+}
+
+void DisplaySession::write(int slot, const QString& text) {
+    if (link_.Display_Write(slotCode(slot), text) != Outcome::Done)
+        fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
+             {QStringLiteral("Error! Data is not sent successfully!")});
+}
+
+void DisplaySession::remove(int slot) {
+    if (link_.Display_Delete(slotCode(slot)) != Outcome::Done)
+        fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
+             {QStringLiteral("Error! The message is not delete successfully!")});
+}
+
+void DisplaySession::normal() {
+    const ExchangeResult result = link_.normalModeExchange();
+    if (result.errorNumber != 0)
+        fail(result, {}, {});
+}
+
+void DisplaySession::fail(const ExchangeResult& result, const QStringList& noReply,
+                          const QStringList& wrongReply) const {
+    if (result.timedOut)
+        throw Failure{ExitStatus::NoReply, noReply};
+    if (result.replied)
+        throw Failure{ExitStatus::WrongReply,
+                      wrongReply + QStringList{QStringLiteral("The display answered %1 instead "
+                                                              "of \"O\".")
+                                                   .arg(describeReply(result.reply))}};
+    const QStringList trouble = lumora::portTroubleText(result.outcome, device());
+    switch (result.outcome) {
+    case Outcome::NoSuchPort:
+        throw Failure{ExitStatus::NoSuchPort, trouble};
+    case Outcome::PortInUse:
+        throw Failure{ExitStatus::PortInUse, trouble};
+    case Outcome::AccessDenied:
+        throw Failure{ExitStatus::AccessDenied, trouble};
+    default:
+        throw Failure{ExitStatus::SerialFailure,
+                      {QStringLiteral("The serial port failed: %1 (error %2).")
+                           .arg(lumora::commErrorDescription(result.errorNumber))
+                           .arg(result.errorNumber)}};
+    }
+}
+
+} // namespace lumoractl

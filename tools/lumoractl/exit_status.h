@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+#include <span>
+
+namespace lumoractl {
+
+// What lumoractl exits with. A script can tell each way the display or its port failed;
+// the statuses from 64 up follow the BSD sysexits convention.
+enum class ExitStatus : int {
+    Done = 0,
+    NoReply = 1,
+    WrongReply = 2,
+    NoSuchPort = 3,
+    PortInUse = 4,
+    AccessDenied = 5,
+    Usage = 64,
+    BadData = 65,
+    NoInput = 66,
+    CannotCreate = 73,
+    SerialFailure = 74,
+};
+
+struct ExitStatusInfo {
+    ExitStatus status;
+    const char* name;    // the "outcome" of the --json object
+    const char* meaning; // for --help and the manual
+};
+
+std::span<const ExitStatusInfo> exitStatuses();
+const ExitStatusInfo& infoOf(ExitStatus status);
+
+// What ends a command early: its exit status and what standard error says about it.
+struct Failure {
+    ExitStatus status;
+    QStringList lines;
+};
+
+// Throws the Failure of bad usage: the line and where to look for help.
+[[noreturn]] void badUsage(const QString& line);
+
+} // namespace lumoractl
