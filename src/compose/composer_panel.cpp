@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/composer_panel.h"
 
+#include "compose/accepted_input.h"
 #include "compose/command_language.h"
-#include "compose/message_input.h"
 #include "compose/panel_rules.h"
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"

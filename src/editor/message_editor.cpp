@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/message_editor.h"
 
-#include "compose/message_input.h"
+#include "compose/accepted_input.h"
 #include "widgets/text_box.h"
 
 #include <QApplication>

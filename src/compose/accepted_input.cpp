@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "compose/message_input.h"
+#include "compose/accepted_input.h"
 
 #include "compose/code_page.h"
 
