@@ -6,15 +6,17 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SOAK_OPERATIONS ?= 5000
 SOAK_SEED ?=
-FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply
+FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply \
+	fuzz_panel_message
 JOBS ?= $(shell nproc)
 
-# The compiler and Qt; a font with Cyrillic letters; the format and lint checkers; what
-# validates the desktop files and the message-file type, tries the shell completion, and builds
-# and checks the Debian package.
+# The compiler and Qt; a font with Cyrillic letters; the format and lint checkers; the X server
+# the tests of keys, focus and the clipboard run on; what validates the desktop files and the
+# message-file type, tries the shell completion, and builds and checks the Debian package (CPack
+# reads the programs' libraries with file).
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-	fonts-dejavu-core clang-format clang-tidy git desktop-file-utils appstream shared-mime-info \
-	bash-completion dpkg-dev lintian
+	fonts-dejavu-core clang-format clang-tidy git xvfb desktop-file-utils appstream \
+	shared-mime-info bash-completion dpkg-dev file lintian
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -53,11 +55,12 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Figures for the display link and lumoractl against the simulated display; nothing passes or
-# fails.
+# Figures for the display link and lumoractl against the simulated display, and for the
+# simulator's panel; nothing passes or fails.
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
 	./$(BUILD_DIR)/tests/bench_lumoractl ./$(BUILD_DIR)/tools/lumoractl
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_led_panel
 
 # A long random run of display commands against a misbehaving simulated display; prints how
 # many commands and faults it survived, and the seed that replays it (SOAK_SEED=n). The test

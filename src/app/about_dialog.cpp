@@ -40,11 +40,11 @@ frmAbout::frmAbout(QWidget* parent)
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    // A 2-pixel sunken border around the photo: the box is the photo's size and the border's.
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(1);
-    const QPixmap photo = ledDisplayPicture(QSize(141, 77), QStringLiteral("LUMORA"));
-    picIcon->setPixmap(photo);
-    picIcon->setGeometry(QRect(twipsPoint(120, 120), photo.size() + QSize(2, 2)));
+    picIcon->setLineWidth(2);
+    picIcon->setPixmap(ledDisplayPicture(QSize(141, 77), QStringLiteral("LUMORA")));
+    picIcon->setGeometry(twipsRect(120, 120, 2175, 1215));
 
     lblTitle = makeLabel(this, "lblTitle", twipsRect(2370, 240, 2565, 345), true);
     QFont titleFont = lblTitle->font();

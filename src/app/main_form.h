@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimer;
 
@@ -23,6 +22,7 @@ class LineShape;
 class MSComm;
 class MessageEditor;
 class PickList;
+class TextBox;
 class frm_BuiltNum;
 
 // The main window: it owns the state every command shares, runs the start-up before it is
@@ -106,13 +106,13 @@ private:
     LineShape* Line_disc4 = nullptr;
 
     QGroupBox* Frame2 = nullptr;
-    QLineEdit* txt_field = nullptr;
+    TextBox* txt_field = nullptr;
     QLabel* lbl_count = nullptr;
     QLabel* Label1 = nullptr;
     PickList* Combo5 = nullptr;
     QLabel* Label5 = nullptr;
     PickList* Combo3 = nullptr;
-    QLineEdit* txt_custom = nullptr;
+    TextBox* txt_custom = nullptr;
     QLabel* lbl_custrem = nullptr;
     QLabel* Label6 = nullptr;
     PickList* Combo4 = nullptr;

@@ -160,7 +160,11 @@ ExchangeResult DisplayLink::exchange(const Request& request,
 void DisplayLink::waitForReply(int replyLength, ExchangeResult& result, quint64 generation) {
     QEventLoop loop;
     QEventLoop* const outer = std::exchange(waiting_, &loop);
-    const auto restore = qScopeGuard([&] { waiting_ = outer; });
+    emit waitingChanged(true);
+    const auto restore = qScopeGuard([&] {
+        waiting_ = outer;
+        emit waitingChanged(false);
+    });
     // Each wake tests the time-out before the bytes: a reply that came while a modal box held
     // the wait for more than the time-out is too late all the same.
     for (;;) {

@@ -43,6 +43,13 @@ void AboutBoxTest::showsTheProgramAndWhatItIsFor() {
     QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
     QCOMPARE(about.size(), QSize(383, 246));
     QVERIFY(about.isModal());
+
+    // The photo in a 2-pixel sunken border, the box sized to both.
+    const auto* picture = about.findChild<QLabel*>("picIcon");
+    QCOMPARE(picture->geometry(), QRect(120 / 15, 120 / 15, 2175 / 15, 1215 / 15));
+    QCOMPARE(picture->frameShadow(), QFrame::Sunken);
+    QCOMPARE(picture->frameWidth(), 2);
+    QCOMPARE(picture->contentsRect().size(), picture->pixmap().size());
 }
 
 void AboutBoxTest::closes_data() {

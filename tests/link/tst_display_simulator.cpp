@@ -339,6 +339,16 @@ void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords_data() {
         << QStringList{"--link", "a", "--device", "b"} << "exclude each other";
     QTest::newRow("link over a file")
         << QStringList{"--link", DISPLAY_SIM_PROGRAM} << "exists and is not a link";
+    QTest::newRow("no columns")
+        << QStringList{"--window", "--columns", "0"}
+        << "--columns wants a number of characters from 1 to 40, not \"0\".";
+    QTest::newRow("too hot")
+        << QStringList{"--window", "--inside-temp", "100"}
+        << "--inside-temp wants degrees Celsius from -99.9 to 99.9, not \"100\".";
+    QTest::newRow("temperature not a number")
+        << QStringList{"--window", "--outside-temp", "cold"} << "--outside-temp wants degrees";
+    QTest::newRow("columns without a window")
+        << QStringList{"--columns", "12"} << "--columns goes with --window.";
     // clang-format on
 }
 

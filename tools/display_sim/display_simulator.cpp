@@ -225,6 +225,7 @@ DisplaySimulator::Slot DisplaySimulator::slot(int code) const {
 void DisplaySimulator::setSlot(int code, const Slot& slot) {
     slots_.at(std::size_t(code)) = Slot{slot.status, slot.text.left(kTextLength)};
     saveState();
+    emit slotChanged(code);
 }
 
 void DisplaySimulator::setFaults(const DisplayFaults& faults) {
@@ -359,6 +360,7 @@ QByteArray DisplaySimulator::answer(const QByteArray& frame, QString& note) {
     if (command == 'D') {
         target.status = 'D';
         saveState();
+        emit slotChanged(code);
         note = QStringLiteral("slot %1 marked deleted").arg(code);
         return "O";
     }
@@ -371,6 +373,7 @@ QByteArray DisplaySimulator::answer(const QByteArray& frame, QString& note) {
     }
     target = Slot{'F', text};
     saveState();
+    emit slotChanged(code);
     note = QStringLiteral("slot %1 written").arg(code);
     return "O";
 }

@@ -3,6 +3,7 @@
 // Lumora can be tried and tested without the hardware.
 
 #include "display_simulator.h"
+#include "window_mode.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ void listenToConsole(DisplaySimulator& display) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = lumora::makeSimulatorApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumora-display-sim"));
 
     QCommandLineParser parser;
@@ -107,7 +108,7 @@ int main(int argc, char* argv[]) {
         "Plays the LED running-text display on a serial line, so that Lumora can be used\n"
         "without the hardware. By default it opens a pseudo-terminal and prints the path to\n"
         "give Lumora. Press Enter to put the display back into PC mode after a Disconnect,\n"
-        "Ctrl+C to stop."));
+        "Ctrl+C to stop. With --window it also shows the display's panel playing its slots."));
     parser.addHelpOption();
     const QList<QCommandLineOption> options = {
         {"link", "Offer the display at this path (a symbolic link that follows the terminal).",
@@ -124,7 +125,8 @@ int main(int argc, char* argv[]) {
         {"pace", "Send replies at the pace of a 9600-baud line."},
     };
     parser.addOptions(options);
-    if (!parser.parse(app.arguments()))
+    parser.addOptions(lumora::windowOptions());
+    if (!parser.parse(QCoreApplication::arguments()))
         fail(parser.errorText() + QLatin1Char('.'));
     if (parser.isSet("help"))
         parser.showHelp(0);
@@ -152,6 +154,10 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("come-back-after"))
         faults.comeBackAfterMs = numberOption(parser, "come-back-after", "milliseconds");
     faults.paced = parser.isSet("pace");
+    lumora::WindowSettings windowSettings;
+    QString windowProblem;
+    if (!lumora::readWindowOptions(parser, windowSettings, windowProblem))
+        fail(windowProblem);
 
     DisplaySimulator display;
     display.setFaults(faults);
@@ -188,7 +194,8 @@ int main(int argc, char* argv[]) {
           << "Enter puts the display back into PC mode; Ctrl+C stops.\n"
           << Qt::flush;
 
-    installQuitHandler(app);
+    const auto window = lumora::openWindowIfAsked(parser, display, windowSettings);
+    installQuitHandler(*app);
     listenToConsole(display);
-    return app.exec();
+    return app->exec();
 }

@@ -115,7 +115,7 @@ void writeBackup(const QString& folder, const QList<BackupSlot>& backedUp) {
         cannotWrite(QStringLiteral("Unable to replace %1 !").arg(manifestPath));
     for (const BackupSlot& slot : backedUp) {
         const QString path = dir.filePath(slotFileName(slot.slot));
-        if (!lumora::WriteFile(path, slot.text))
+        if (!lumora::WriteFile(path, slot.text).written)
             cannotWrite(QStringLiteral("Unable to save %1 !").arg(path));
     }
     QSaveFile file(manifestPath);

@@ -107,7 +107,7 @@ void readCommand(const Invocation& call, Reporter& out) {
     out.json().insert(QStringLiteral("status"), statusName(stored.isActive()));
     out.json().insert(QStringLiteral("text"), text);
     if (call.output) {
-        if (!lumora::WriteFile(*call.output, text))
+        if (!lumora::WriteFile(*call.output, text).written)
             throw Failure{ExitStatus::CannotCreate,
                           {QStringLiteral("Unable to save %1 !").arg(*call.output)}};
         out.json().insert(QStringLiteral("file"), *call.output);

@@ -3,7 +3,9 @@
 // the screenshots the README shows. The windows are drawn by the program itself, offscreen,
 // so the pictures always show the program as it is.
 #include "app/main_form.h"
+#include "compose/code_page.h"
 #include "display_simulator.h"
+#include "simulator_window.h"
 #include "widgets/artwork.h"
 #include "widgets/message_box.h"
 
@@ -59,6 +61,39 @@ QPixmap chooserWithListOpen(QWidget* chooser) {
     return picture;
 }
 
+// The simulator's window playing a clock that Add wrote, at a fixed moment: the running clock
+// has come in and stands still for its wait. The port it shows is the README's example, so the
+// picture comes out the same every time.
+bool renderSimulatorWindow(const QString& folder) {
+    const QString linkFolder = QDir::temp().filePath(QStringLiteral("lumora-display-Ab12Cd"));
+    QDir().mkpath(linkFolder);
+    lumora::DisplaySimulator display;
+    if (!display.start(linkFolder + QStringLiteral("/display"))) {
+        std::fprintf(stderr, "cannot start the simulated display: %s\n",
+                     qPrintable(display.errorString()));
+        return false;
+    }
+    const auto message = [](const char* text) {
+        return lumora::encodeMessage(QString::fromUtf8(text));
+    };
+    display.setSlot(1, {'F', message("^A   `Ahh:mm ^D  `Ahh:mm ^05^A Good morning!")});
+    display.setSlot(2, {'F', message("^L`1 `G-xx,x`2 C^D`1 `G-xx,x`2 C  ^03")});
+    display.setSlot(3, {'D', message("^A Доброе утро!^02")});
+    display.setSlot(4, {'F', message("^U`Bdd.mm.yy^D`Bdd.mm.yy^02^X")});
+    lumora::SimulatorWindow window(display, lumora::WindowSettings{});
+    QDateTime now(QDate(2024, 3, 5), QTime(9, 41, 0));
+    window.player().setClock([&now] { return now; });
+    window.player().playAll();
+    now = now.addMSecs(2500);
+    window.player().update();
+    window.show();
+    QApplication::processEvents();
+    const bool ok = save(window.grab(), folder + QStringLiteral("/display-simulator.png"));
+    window.hide();
+    QDir(linkFolder).removeRecursively();
+    return ok;
+}
+
 bool renderScreenshots(const QString& folder) {
     // The simulated display stands in for a real one, so the port list shows a port and the
     // window can show itself connected.
@@ -96,7 +131,7 @@ bool renderScreenshots(const QString& folder) {
         ok = save(chooser, folder + QStringLiteral("/preset-chooser.png")) && ok;
     }
     window.hide();
-    return ok;
+    return renderSimulatorWindow(folder) && ok;
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compose/code_page.h"
+#include "frame_motion.h"
+#include "message_interpreter.h"
+#include "panel_painter.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace lumora::led;
+
+class PanelPainterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frameLooksAsTheReferencePicture();
+    void dotsGrowWithTheArea_data();
+    void dotsGrowWithTheArea();
+};
+
+// A clock and Cyrillic letters, eight characters wide, seven pixels from dot to dot. The
+// reference was drawn by this painter and checked by eye; on a difference the new drawing is
+// written beside the build for a look.
+void PanelPainterTest::frameLooksAsTheReferencePicture() {
+    const Readings readings{QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), -4.5, 21.5};
+    const Frame frame =
+        interpretMessage(lumora::encodeMessage(QStringLiteral("^D`Ahh:mm Ёж"))).frames.at(0);
+    const QImage drawn = renderPanel(framePicture(frame, 0, 8, readings), 7);
+
+    const QImage reference(QFINDTESTDATA("reference/clock_and_cyrillic.png"));
+    if (reference.isNull() || drawn != reference.convertToFormat(drawn.format())) {
+        const QString written = QDir::current().absoluteFilePath("clock_and_cyrillic.png");
+        drawn.save(written);
+        QFAIL(
+            qPrintable(QStringLiteral("the panel is drawn differently now: see %1").arg(written)));
+    }
+}
+
+void PanelPainterTest::dotsGrowWithTheArea_data() {
+    // clang-format off
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("pitch");
+
+    QTest::newRow("800 px wide, 8 characters") << QSize(800, 200) << 8 << 16;
+    QTest::newRow("height limits")             << QSize(800, 70)  << 8 << 10;
+    QTest::newRow("20 characters")             << QSize(800, 200) << 20 << 6;
+    QTest::newRow("never below one pixel")     << QSize(10, 2)    << 8 << 1;
+    // clang-format on
+}
+
+void PanelPainterTest::dotsGrowWithTheArea() {
+    QFETCH(QSize, area);
+    QFETCH(int, characters);
+    QFETCH(int, pitch);
+    QCOMPARE(dotPitch(area, darkPanel(characters)), pitch);
+    const QImage image = renderPanel(darkPanel(characters), pitch);
+    QCOMPARE(image.size(), QSize(characters * kCellWidth * pitch, kPanelRows * pitch));
+}
+
+QTEST_APPLESS_MAIN(PanelPainterTest)
+#include "tst_panel_painter.moc"

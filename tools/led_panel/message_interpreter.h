@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "live_content.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// Reads a message as the display plays it: the codes that Lumora's Add writes split it into
+// frames, each with its effect, what it shows and how long it waits. Whatever is no such code
+// is shown as it stands.
+namespace lumora::led {
+
+enum class Effect {
+    Running,         // "^A ": in from the right, out to the left
+    MoveUp,          // "^U": slides up from below
+    MoveDown,        // "^L": slides down from above
+    MoveUpDown,      // "^R": every other column from below, the others from above
+    Static,          // "^P": still
+    Still,           // "^D": the item that follows, still
+    AnimatedSeconds, // "^d": still, and each new second rolls in
+};
+
+// A piece of what a frame shows: characters as they stand, or a field the display fills in.
+using Piece = std::variant<QByteArray, Field>;
+
+struct Frame {
+    Effect effect = Effect::Running;
+    QList<Piece> pieces;
+    // The wait behind the frame ("^05"), in seconds.
+    std::optional<int> waitSeconds;
+};
+
+struct Interpretation {
+    QList<Frame> frames;
+    // Each place where the display's behaviour is not known, said once.
+    QStringList notes;
+};
+
+// The message as it arrived on the serial line, in the display's code page.
+Interpretation interpretMessage(const QByteArray& message);
+
+QByteArray shownText(const Frame& frame, const Readings& readings);
+
+} // namespace lumora::led
