@@ -1,7 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The house rules the build checks: every tracked C++ file is formatted as .clang-format says,
-# and clang-tidy finds nothing with the checks of .clang-tidy.
+# and clang-tidy finds nothing with the checks of .clang-tidy in the programs' sources (src/ and
+# tools/). The tests are held to the format only: clang-tidy spends about ten seconds on each
+# file here, and the tests' files would add four minutes to every run of make test.
 # lint.sh BUILD_DIR [JOBS]: BUILD_DIR must be built, for its compile_commands.json, its moc
 # files and the compiler's lists of what each file includes.
 set -eu
@@ -38,7 +40,7 @@ to_check=$(mktemp)
 output=$(mktemp)
 trap 'rm -f "$to_check" "$output"' EXIT
 count=0
-for file in $(git ls-files '*.cpp'); do
+for file in $(git ls-files 'src/*.cpp' 'tools/*.cpp'); do
     stamp=$(stamp_of "$file")
     [ -e "$stamp" ] && [ "$stamp" != /dev/null ] && continue
     printf '%s\0%s\0' "$file" "$stamp" >> "$to_check"

@@ -97,7 +97,7 @@ bool TextBox::event(QEvent* event) {
     // The line edit drops the selection of a box without the focus whenever its window comes
     // to the front again, after a message box for one; the kept selection stays.
     if (event->type() == QEvent::WindowActivate)
-        return QWidget::event(event);
+        return QWidget::event(event); // NOLINT(bugprone-parent-virtual-call): skips it on purpose
     return QLineEdit::event(event);
 }
 

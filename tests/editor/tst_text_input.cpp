@@ -61,7 +61,11 @@ void TextInputTest::everyWayInKeepsTheRules_data() {
                                                   {Way::MiddleClick, "middle-click"},
                                                   {Way::Drop, "drop"},
                                                   {Way::InputMethod, "input method"}};
-    for (const auto& [way, name] : pastes) {
+    for (const auto& paste : pastes) {
+        // Named, not bound: the lambda below captures them, which clang-tidy's parser refuses for
+        // structured bindings.
+        const Way way = paste.first;
+        const char* const name = paste.second;
         const bool toField = way == Way::CtrlV || way == Way::ShiftInsert;
         const auto row = [&](const char* what, Box box, const QString& input, const QString& field,
                              const QString& custom) {
