@@ -10,14 +10,17 @@ FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display
 	fuzz_panel_message
 JOBS ?= $(shell nproc)
 
-# The compiler and Qt; a font with Cyrillic letters; what validates the desktop files and the
-# message-file type, tries the shell completion and builds the Debian package.
+# The compiler and Qt; a font with Cyrillic letters; the format and lint checkers; the X server
+# the tests of keys, focus and the clipboard run on; what validates the desktop files and the
+# message-file type, tries the shell completion, and builds and checks the Debian package (CPack
+# reads the programs' libraries with file).
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-	fonts-dejavu-core desktop-file-utils appstream shared-mime-info bash-completion dpkg-dev
+	fonts-dejavu-core clang-format clang-tidy git xvfb desktop-file-utils appstream \
+	shared-mime-info bash-completion dpkg-dev file lintian
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run test test-normal test-asan bench soak fuzz package screenshot clean
+.PHONY: deps build run lint test test-normal test-asan bench soak fuzz package screenshot clean
 
 deps:
 	@missing=""; \
@@ -36,7 +39,13 @@ build: deps
 run: build
 	./$(BUILD_DIR)/src/lumora
 
-test: test-normal test-asan
+# The format of .clang-format and the checks of .clang-tidy, over every tracked C++ file.
+lint: build
+	tools/lint.sh $(BUILD_DIR) $(JOBS)
+
+# Lint first, so that a drift from the house rules fails before the long test runs.
+test: lint
+	$(MAKE) test-normal test-asan
 
 test-normal: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_dialog.h"
 
+#include "app/version.h"
 #include "widgets/artwork.h"
 #include "widgets/design_font.h"
 #include "widgets/line_shape.h"
@@ -39,11 +40,11 @@ frmAbout::frmAbout(QWidget* parent)
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    // A 2-pixel sunken border around the photo: the box is the photo's size and the border's.
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(1);
-    const QPixmap photo = ledDisplayPicture(QSize(141, 77), QStringLiteral("LUMORA"));
-    picIcon->setPixmap(photo);
-    picIcon->setGeometry(QRect(twipsPoint(120, 120), photo.size() + QSize(2, 2)));
+    picIcon->setLineWidth(2);
+    picIcon->setPixmap(ledDisplayPicture(QSize(141, 77), QStringLiteral("LUMORA")));
+    picIcon->setGeometry(twipsRect(120, 120, 2175, 1215));
 
     lblTitle = makeLabel(this, "lblTitle", twipsRect(2370, 240, 2565, 345), true);
     QFont titleFont = lblTitle->font();
@@ -71,12 +72,12 @@ frmAbout::frmAbout(QWidget* parent)
 
 void frmAbout::load() {
     setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
-    lblVersion->setText(QStringLiteral("Version 1.0"));
+    lblVersion->setText(QStringLiteral("Version ") + QLatin1String(kVersion));
     lblTitle->setText(kApplicationTitle);
     lblDescription->setText(QStringLiteral(
         "Simple tool for entering text messages on\nDot matrix LED running display"));
-    lblDisclaimer->setText(QStringLiteral("Made by the Lumora developers.\n"
-                                          "Free to use and to pass on.\n"
+    lblDisclaimer->setText(QStringLiteral("Lumora is free software under the GNU General Public "
+                                          "License, version 3 or later.\n"
                                           "It comes with no warranty of any kind."));
 }
 

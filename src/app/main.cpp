@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     // that a file which cannot be opened gets its box over the window.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {
-        const QString path = arguments.at(1);
+        const QString& path = arguments.at(1);
         QTimer::singleShot(0, &window, [&window, path] { window.openMessageFile(path); });
     }
     return app.exec();

@@ -15,10 +15,11 @@
 #include "widgets/line_shape.h"
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"
+#include "widgets/text_box.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace lumora {
@@ -55,7 +56,7 @@ void Main_Form1::buildEditorAndComposer() {
     composer_ = new ComposerPanel({Combo5, Combo3, txt_custom, lbl_custrem, txt_field}, this);
     editor_ = new MessageEditor(
         {txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_, mnuCut, mnuCopy,
-         mnuPaste, mnuSelectAll},
+         mnuPaste, mnuSelectAll, menuBar()->findChildren<QAction*>()},
         [this] { composer_->UpdateCustomLimit(); }, this);
 }
 

@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimer;
 
@@ -23,11 +22,14 @@ class LineShape;
 class MSComm;
 class MessageEditor;
 class PickList;
+class TextBox;
 class frm_BuiltNum;
 
 // The main window: it owns the state every command shares, runs the start-up before it is
-// first shown and asks the exit question when it closes. Its handlers only wire the user's
-// actions to the editor, the composer and the display link.
+// first shown and asks the exit question when it closes. The editing commands, the composer
+// panel's rules and the display commands are handled by the editor, the composer and the
+// display operations; the window's own handlers append Add's fragment and the space, run the
+// file commands, open the preset chooser and the About box, and show the connection state.
 class Main_Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -104,13 +106,13 @@ private:
     LineShape* Line_disc4 = nullptr;
 
     QGroupBox* Frame2 = nullptr;
-    QLineEdit* txt_field = nullptr;
+    TextBox* txt_field = nullptr;
     QLabel* lbl_count = nullptr;
     QLabel* Label1 = nullptr;
     PickList* Combo5 = nullptr;
     QLabel* Label5 = nullptr;
     PickList* Combo3 = nullptr;
-    QLineEdit* txt_custom = nullptr;
+    TextBox* txt_custom = nullptr;
     QLabel* lbl_custrem = nullptr;
     QLabel* Label6 = nullptr;
     PickList* Combo4 = nullptr;

@@ -5,10 +5,10 @@
 #include "editor/common_dialog.h"
 #include "editor/message_file.h"
 #include "widgets/message_box.h"
+#include "widgets/text_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace lumora {
 namespace {
@@ -63,10 +63,12 @@ void Main_Form1::cmd_SaveAs_Click() {
         if (answer != BoxAnswer::Yes)
             return;
     }
-    if (!WriteFile(path, txt_field->text())) {
-        showMessageBox(this, QStringLiteral("Error"),
-                       {QStringLiteral("Unable to save ") + path + QStringLiteral(" !")},
-                       BoxIcon::Warning);
+    const MessageWrite written = WriteFile(path, txt_field->text());
+    if (!written.written) {
+        showMessageBox(
+            this, QStringLiteral("Error"),
+            {QStringLiteral("Unable to save ") + path + QStringLiteral(" !"), written.reason},
+            BoxIcon::Warning);
     }
 }
 

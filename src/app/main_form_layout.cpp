@@ -5,13 +5,13 @@
 #include "widgets/design_font.h"
 #include "widgets/line_shape.h"
 #include "widgets/pick_list.h"
+#include "widgets/text_box.h"
 #include "widgets/twips.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 
 namespace lumora {
@@ -156,7 +156,7 @@ void Main_Form1::buildMessageFrame() {
     Frame2 = place(new QGroupBox(QStringLiteral("Message"), central_), "Frame2",
                    twipsRect(120, 2760, 7335, 3135));
 
-    txt_field = place(new QLineEdit(Frame2), "txt_field", twipsRect(120, 360, 6615, 315));
+    txt_field = place(new TextBox(Frame2), "txt_field", twipsRect(120, 360, 6615, 315));
     txt_field->setToolTip(QStringLiteral("Message field contains text and commands"));
     txt_field->setAccessibleName(QStringLiteral("Message field"));
     txt_field->setFont(messageFieldFont());
@@ -170,7 +170,7 @@ void Main_Form1::buildMessageFrame() {
         makeLabel(Frame2, "Label5", "Contain:", twipsRect(2280, 840, 2055, 255), Qt::AlignHCenter);
     Combo3 = makeList(Frame2, "Combo3", twipsRect(2280, 1080, 2055, 315), "Choose the type of data",
                       "Contain");
-    txt_custom = place(new QLineEdit(Frame2), "txt_custom", twipsRect(2280, 1560, 2055, 285));
+    txt_custom = place(new TextBox(Frame2), "txt_custom", twipsRect(2280, 1560, 2055, 285));
     txt_custom->setToolTip(QStringLiteral("Type the custom text"));
     txt_custom->setAccessibleName(QStringLiteral("Custom text"));
     txt_custom->hide();
@@ -198,7 +198,7 @@ void Main_Form1::buildMessageFrame() {
 
 void Main_Form1::buildMenus() {
     const auto addItem = [](QMenu* menu, const char* name, const char* caption,
-                            QKeySequence shortcut = {}) {
+                            const QKeySequence& shortcut = {}) {
         QAction* item = menu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QLatin1String(name));
         item->setShortcut(shortcut);

@@ -1,40 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/composer_panel.h"
 
+#include "compose/accepted_input.h"
 #include "compose/command_language.h"
 #include "compose/panel_rules.h"
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"
+#include "widgets/text_box.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QValidator>
 
 namespace lumora {
-namespace {
-
-// Refuses edits that would take the custom text past its limit. A lower limit leaves a longer
-// text as it is (Add still appends all of it); only growing past the limit is refused.
-class CustomLimitValidator : public QValidator {
-public:
-    CustomLimitValidator(QObject* parent, const int* limit, const int* acceptedLength)
-        : QValidator(parent), limit_(limit), acceptedLength_(acceptedLength) {}
-
-    State validate(QString& input, int&) const override {
-        const bool grows = input.size() > *acceptedLength_;
-        return grows && input.size() > *limit_ ? Invalid : Acceptable;
-    }
-
-private:
-    const int* limit_;
-    const int* acceptedLength_;
-};
-
-} // namespace
 
 ComposerPanel::ComposerPanel(const Controls& controls, QObject* parent)
     : QObject(parent), c_(controls) {
-    c_.customText->setValidator(new CustomLimitValidator(c_.customText, &limit_, &acceptedLength_));
+    // The limit refuses input past it; a lower limit leaves a longer text as it is (Add still
+    // appends all of it).
+    c_.customText->setInputFilter(acceptedInput);
+    c_.customText->setInputLimit(limit_);
     connect(c_.contentList, &PickList::picked, this, &ComposerPanel::contentKindChosen);
     connect(c_.effectList, &PickList::picked, this, &ComposerPanel::effectChosen);
     connect(c_.customText, &QLineEdit::textChanged, this, &ComposerPanel::customTextChanged);
@@ -47,6 +30,7 @@ int ComposerPanel::deriveLimit() const {
 
 void ComposerPanel::setLimit(int limit) {
     limit_ = limit;
+    c_.customText->setInputLimit(limit_);
     c_.customText->setEnabled(limit_ != 0);
 }
 
@@ -68,7 +52,7 @@ void ComposerPanel::UpdateCustomLimit() {
 
 void ComposerPanel::contentKindChosen() {
     if (customKindChosen()) {
-        limit_ = deriveLimit();
+        setLimit(deriveLimit());
         c_.customText->clear();
         c_.customText->show();
         c_.customCount->show();
@@ -104,7 +88,6 @@ void ComposerPanel::effectChosen() {
 }
 
 void ComposerPanel::customTextChanged() {
-    acceptedLength_ = int(c_.customText->text().size());
     showCount(true);
 }
 

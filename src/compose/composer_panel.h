@@ -9,6 +9,7 @@ class QLineEdit;
 namespace lumora {
 
 class PickList;
+class TextBox;
 
 // Keeps the composer panel consistent with the chosen effect, the chosen content kind and the
 // room left in the message field: the custom-text box, its limit and count, and the lock of the
@@ -19,7 +20,7 @@ public:
     struct Controls {
         PickList* effectList;  // Combo5
         PickList* contentList; // Combo3
-        QLineEdit* customText; // txt_custom
+        TextBox* customText;   // txt_custom
         QLabel* customCount;   // lbl_custrem
         QLineEdit* messageField;
     };
@@ -41,7 +42,6 @@ private:
 
     Controls c_;
     int limit_ = 0;
-    int acceptedLength_ = 0; // of the custom text as it stood before the edit being checked
 };
 
 } // namespace lumora

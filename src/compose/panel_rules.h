@@ -6,9 +6,10 @@ namespace lumora {
 // Effects other than "Running" show at most this many custom characters at once.
 inline constexpr int kShortEffectTextLength = 8;
 
-// How many characters the custom text may hold: what still fits in the message field after
-// the effect code and the wait suffix (3 characters kept back), capped at 250 for "Running"
-// and at 8 for every other effect; never below 0.
+// How many characters the custom text may hold: the room left in the message field less 3,
+// capped at 250 for "Running" and at 8 for every other effect; never below 0. The 3 is the
+// panel's rule, not the size of what Add puts around the text: the effect code and the wait
+// suffix take up to 6 characters, and the field keeps only what fits of a longer fragment.
 int customTextLimit(int effect, int roomLeft);
 
 } // namespace lumora

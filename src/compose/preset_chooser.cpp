@@ -6,6 +6,7 @@
 #include "widgets/pick_list.h"
 #include "widgets/twips.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace lumora {
@@ -17,8 +18,7 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
     setWindowTitle(QStringLiteral("Preset Messages Selection"));
     setModal(false);
     setFont(designFont());
-    // Room for the list and the two buttons below it, with the margin the list has above.
-    setFixedSize(twips(3180) - 6, twips(1335 + 360));
+    setFixedSize(twips(3180), twips(1680));
     move(twips(5250), twips(5085));
 
     Combo2 = new PickList(this);
@@ -31,7 +31,7 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(twipsRect(1680, 960, 1215, 375));
-    // Enter and Esc are not bound to either button.
+    // Neither button answers Enter; keyPressEvent keeps Esc from closing the chooser.
     OKButton->setAutoDefault(false);
     CancelButton->setAutoDefault(false);
     QWidget::setTabOrder(Combo2, OKButton);
@@ -56,6 +56,15 @@ void frm_BuiltNum::openChooser() {
     show();
     raise();
     activateWindow();
+}
+
+void frm_BuiltNum::keyPressEvent(QKeyEvent* event) {
+    // A dialog closes on Esc by itself; this one has no cancel button, so Esc does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frm_BuiltNum::OKButton_Click() {

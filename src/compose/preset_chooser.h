@@ -23,6 +23,9 @@ public:
 signals:
     void presetChosen(const QString& text);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void load();
     void OKButton_Click();

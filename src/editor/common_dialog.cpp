@@ -12,21 +12,30 @@ QString runDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().value(0);
 }
 
-// Qt reads a filter's patterns from the parentheses at the end of its text. A description
-// that already shows its pattern ("Messages (*.msg)" for "*.MSG") is used as it is; Qt's
-// dialog matches the pattern regardless of case.
+// "*.msg" as "*.[mM][sS][gG]": the desktop's own dialogs (GTK's, the portal's) match patterns
+// case-sensitively and would hide "X.MSG", or "x.msg" for "*.MSG".
+QString caseBlind(const QString& pattern) {
+    QString result;
+    for (const QChar c : pattern) {
+        if (c.toLower() != c.toUpper())
+            result += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            result += c;
+    }
+    return result;
+}
+
+// Qt reads a filter's patterns from the parentheses at the end of its text; the dialog shows
+// the description alone (HideNameFilterDetails), so the user reads it as it was given.
 QStringList nameFilters(const QString& filter) {
     const QStringList items = filter.split(QLatin1Char('|'));
     QStringList result;
     for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
-        const QString& description = items.at(i);
-        const QString patterns =
-            QString(items.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
-        if (description.endsWith(shown, Qt::CaseInsensitive))
-            result.append(description);
-        else
-            result.append(description + QLatin1Char(' ') + shown);
+        QStringList patterns = items.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = caseBlind(pattern.trimmed());
+        result.append(items.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')'));
     }
     return result;
 }
@@ -52,6 +61,7 @@ QString CommonDialog1::show(bool save) {
     // Save As asks before it replaces one.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!startFolder_.isEmpty())
         dialog.setDirectory(startFolder_);
     const QStringList filters = nameFilters(filter_);
@@ -60,7 +70,7 @@ QString CommonDialog1::show(bool save) {
         dialog.selectNameFilter(filters.at(filterIndex_ - 1));
     if (!fileName_.isEmpty())
         dialog.selectFile(fileName_);
-    const QString path = chooser_(dialog);
+    QString path = chooser_(dialog);
     fileName_ = path;
     return path;
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/message_editor.h"
 
+#include "compose/accepted_input.h"
+#include "widgets/text_box.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpression>
 
 namespace lumora {
 namespace {
@@ -14,21 +15,17 @@ namespace {
 // Below this much room the count turns red.
 constexpr int kWarningRoom = 10;
 
-// The message is one line: pasted text ends at its first line break.
-QString firstLine(const QString& text) {
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return end < 0 ? text : text.left(end);
-}
-
 } // namespace
 
 MessageEditor::MessageEditor(const Controls& controls, std::function<void()> roomChanged,
                              QObject* parent)
     : QObject(parent), c_(controls), roomChanged_(std::move(roomChanged)) {
     connect(c_.field, &QLineEdit::textChanged, this, &MessageEditor::fieldChanged);
-    // The line edits' own undo, clipboard and select-all keys would bypass the history; the
-    // Edit menu's commands take those keys instead, and the field's context menu offers them.
-    for (QLineEdit* box : {c_.field, c_.customText})
+    c_.field->setInputFilter(acceptedInput);
+    // The line edits' own undo, clipboard and select-all keys would bypass the history, and
+    // some of their keys are the window's shortcuts (Ctrl+U empties a line edit on X11); the
+    // window's commands take those keys instead, and the field's context menu offers them.
+    for (TextBox* box : {c_.field, c_.customText})
         box->installEventFilter(this);
     c_.field->setContextMenuPolicy(Qt::ActionsContextMenu);
     c_.field->addActions({c_.undo.menuItem, c_.cut, c_.copy, c_.paste, c_.selectAll});
@@ -82,19 +79,22 @@ void MessageEditor::cut() {
 }
 
 void MessageEditor::paste() {
-    // insert() replaces the selection and keeps only as much as fits the field.
-    c_.field->insert(firstLine(QApplication::clipboard()->text()));
+    c_.field->enter(QApplication::clipboard()->text());
 }
 
 void MessageEditor::selectAll() {
     c_.field->selectAll();
 }
 
-bool MessageEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const std::pair<QKeySequence::StandardKey, QAction*> commands[] = {
+std::optional<QAction*> MessageEditor::commandOf(const QKeyEvent& key) const {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* command : c_.windowCommands) {
+        if (command->shortcuts().contains(pressed))
+            return command;
+    }
+    // The other keys of the Edit commands on this platform, such as Shift+Insert for Paste.
+    const std::pair<QKeySequence::StandardKey, QAction*> editKeys[] = {
         {QKeySequence::Undo, c_.undo.menuItem},
         {QKeySequence::Redo, nullptr},
         {QKeySequence::Cut, c_.cut},
@@ -102,19 +102,27 @@ bool MessageEditor::eventFilter(QObject* watched, QEvent* event) {
         {QKeySequence::Paste, c_.paste},
         {QKeySequence::SelectAll, c_.selectAll},
     };
-    for (const auto& [standardKey, command] : commands) {
-        if (!key->matches(standardKey))
-            continue;
-        // Claiming the override keeps the key from the shortcut map, so it arrives here as a
-        // key press and runs the command once; a disabled command (Undo with no history)
-        // swallows its key.
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();
-        else if (command && command->isEnabled())
-            command->trigger();
-        return true;
+    for (const auto& [standardKey, command] : editKeys) {
+        if (key.matches(standardKey))
+            return command;
     }
-    return QObject::eventFilter(watched, event);
+    return std::nullopt;
+}
+
+bool MessageEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const std::optional<QAction*> command = commandOf(*static_cast<QKeyEvent*>(event));
+    if (!command)
+        return QObject::eventFilter(watched, event);
+    // Claiming the override keeps the key from the shortcut map, so it arrives here as a key
+    // press and runs the command once, exactly as the menu item would; a disabled command
+    // swallows its key, and the box does nothing with it either.
+    if (event->type() == QEvent::ShortcutOverride)
+        event->accept();
+    else if (*command && (*command)->isEnabled())
+        (*command)->trigger();
+    return true;
 }
 
 } // namespace lumora

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace lumora {
 namespace {
 
@@ -21,21 +23,26 @@ bool isWriteProtected(const QFileInfo& file) {
 
 } // namespace
 
-bool WriteFile(const QString& WhatFile, const QString& text) {
+MessageWrite WriteFile(const QString& WhatFile, const QString& text) {
     const QFileInfo target(WhatFile);
     if (target.exists() && isWriteProtected(target))
-        return false;
+        return {false, qt_error_string(EACCES)};
     // The new content goes to a temporary file that replaces the old one only when it is
     // whole, so a full disk or a crash never leaves the old message half overwritten.
     QSaveFile file(WhatFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, file.errorString()};
+    // A disk that takes only part of the content says why only when asked for the rest.
     const QByteArray content = encodeMessage(text) + QByteArrayLiteral("\r\n");
-    // commit() alone would miss a failure of its final flush and put a cut or empty file in
-    // the old one's place; a save that is not whole is dropped with the temporary file.
-    if (file.write(content) != content.size() || !file.flush())
-        return false;
-    return file.commit();
+    for (qint64 written = 0; written < content.size();) {
+        const qint64 now = file.write(content.constData() + written, content.size() - written);
+        if (now <= 0)
+            return {false, file.errorString()};
+        written += now;
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
 }
 
 MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {

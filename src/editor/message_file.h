@@ -17,9 +17,14 @@ struct MessageRead {
     QString text;
 };
 
+struct MessageWrite {
+    bool written = false;
+    QString reason; // the system's words for what stopped the write ("Permission denied")
+};
+
 // Writes text and CR LF to the file at WhatFile, replacing it only once the new content is
-// complete on disk. A write-protected file is left alone. Returns whether the file was written.
-bool WriteFile(const QString& WhatFile, const QString& text);
+// complete on disk. A write-protected file is left alone.
+MessageWrite WriteFile(const QString& WhatFile, const QString& text);
 
 // Reads the first line of the file at WhatFile, ended by CR LF, a lone LF or a lone CR, and
 // keeps at most maxLength (at least 1) characters of it. Reads no more of the file than that,

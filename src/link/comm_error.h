@@ -7,9 +7,14 @@
 
 namespace lumora {
 
-// What the serial-port control throws when a set, read or open fails. Two numbers mean
-// something to the callers (no such port, port in use) and one is our own (no rights to the
-// device); every other number is a plain failure.
+// What the serial-port control throws when a set, read or open fails. What the callers make
+// of the numbers:
+// - kCommNoSuchPort and kCommPortInUse: a probe finds the port absent or in use, and an
+//   exchange ends with an outcome and a box of its own for each.
+// - kCommAccessDenied, our own number: an exchange ends with a box of its own; a probe takes
+//   the port for free, as it does on every number but the two above.
+// - Every other number ends an exchange as a plain failure.
+// Port discovery shows the number of the error that stops it in its box's title.
 struct CommError {
     int number;
     QString description;

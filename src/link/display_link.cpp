@@ -64,6 +64,8 @@ Outcome DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) 
         return Outcome::Failed;
     const ExchangeResult result = exchange({writeFrame(TextNumber, WrMessage), kAcknowledgeLength});
     if (result.timedOut) {
+        // Deliberately unlike Display_Delete: a write that got no answer is a plain failure,
+        // so Download shows "The display is not responding!" and then its own failure box.
         if (noReplyNotice_)
             noReplyNotice_();
         return Outcome::Failed;
@@ -75,6 +77,8 @@ Outcome DisplayLink::Display_Write(qint16 TextNumber, const QString& WrMessage) 
 Outcome DisplayLink::Display_Delete(qint16 TextNumber) {
     const ExchangeResult result = exchange({deleteFrame(TextNumber), kAcknowledgeLength});
     if (result.timedOut) {
+        // Deliberately unlike Display_Write: NoReply, so Delete shows only "The display is
+        // not responding!" and no failure box of its own.
         if (noReplyNotice_)
             noReplyNotice_();
         return Outcome::NoReply;
@@ -156,7 +160,11 @@ ExchangeResult DisplayLink::exchange(const Request& request,
 void DisplayLink::waitForReply(int replyLength, ExchangeResult& result, quint64 generation) {
     QEventLoop loop;
     QEventLoop* const outer = std::exchange(waiting_, &loop);
-    const auto restore = qScopeGuard([&] { waiting_ = outer; });
+    emit waitingChanged(true);
+    const auto restore = qScopeGuard([&] {
+        waiting_ = outer;
+        emit waitingChanged(false);
+    });
     // Each wake tests the time-out before the bytes: a reply that came while a modal box held
     // the wait for more than the time-out is too late all the same.
     for (;;) {

@@ -71,6 +71,10 @@ public:
     // serial error. Tells a wrong reply from a failed port where the outcome says Failed.
     const ExchangeResult& lastExchange() const { return last_; }
 
+signals:
+    // A wait for the display's reply starts (true) or ends (false).
+    void waitingChanged(bool waiting);
+
 private:
     struct Request {
         QByteArray frame;

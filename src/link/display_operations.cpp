@@ -5,6 +5,7 @@
 #include "link/outcome_text.h"
 #include "widgets/pick_list.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace lumora {
@@ -22,6 +23,13 @@ DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls
                                      Connection connection, QObject* parent)
     : QObject(parent), link_(link), c_(controls), connection_(std::move(connection)) {
     link_.setNoReplyNotice([this] { tell({text(kNotRespondingText)}, BoxIcon::Error); });
+    // The pointer says the program waits for the display; the window stays usable meanwhile.
+    connect(&link_, &DisplayLink::waitingChanged, this, [](bool waiting) {
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 void DisplayOperations::connectTest() {
@@ -64,7 +72,7 @@ void DisplayOperations::upload() {
     switch (link_.state().comm_ok) {
     case Outcome::Done: {
         const StoredMessage message = splitReadReply(reply);
-        c_.messageField->setText(message.text);
+        c_.messageField->setText(withoutPadding(message.text));
         if (message.isActive())
             tell({text("Message is read successfully!")}, BoxIcon::Information);
         else

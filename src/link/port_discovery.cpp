@@ -35,6 +35,9 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
             throw CommError{kCommInvalidPropertyValue, QStringLiteral("No serial port was found.")};
         Combo1.select(0);
     } catch (const CommError& error) {
+        // The list selects its first entry by itself as entries come in; a fill that ends
+        // before its own selection step leaves none selected.
+        Combo1.setCurrentIndex(-1);
         showMessageBox(boxParent, QStringLiteral("Error %1").arg(error.number), {error.description},
                        BoxIcon::Error, BoxButtons::Ok);
     }

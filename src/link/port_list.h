@@ -28,7 +28,7 @@ struct PortEntry {
     QString text() const;
     // The port number of a free port; 0 for a port in use or gone, and 0 names no port, so
     // choosing that entry leads to "not exist".
-    qint16 itemValue() const { return inUse || gone ? 0 : port; }
+    qint16 itemValue() const { return inUse || gone ? qint16(0) : port; }
 
     bool operator==(const PortEntry&) const = default;
 };

@@ -35,9 +35,21 @@ void AboutBoxTest::showsTheProgramAndWhatItIsFor() {
     const QStringList description = labelText(&about, "lblDescription").split('\n');
     QCOMPARE(description, QStringList({"Simple tool for entering text messages on",
                                        "Dot matrix LED running display"}));
-    QVERIFY(!labelText(&about, "lblDisclaimer").isEmpty());
+    const auto* notice = about.findChild<QLabel*>(QStringLiteral("lblDisclaimer"));
+    QVERIFY(notice->text().contains(
+        QStringLiteral("free software under the GNU General Public License, version 3 or later")));
+    QVERIFY(notice->text().contains(QStringLiteral("no warranty")));
+    // The whole notice fits its label: no line is cut off at the bottom of the box.
+    QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
     QCOMPARE(about.size(), QSize(383, 246));
     QVERIFY(about.isModal());
+
+    // The photo in a 2-pixel sunken border, the box sized to both.
+    const auto* picture = about.findChild<QLabel*>("picIcon");
+    QCOMPARE(picture->geometry(), QRect(120 / 15, 120 / 15, 2175 / 15, 1215 / 15));
+    QCOMPARE(picture->frameShadow(), QFrame::Sunken);
+    QCOMPARE(picture->frameWidth(), 2);
+    QCOMPARE(picture->contentsRect().size(), picture->pixmap().size());
 }
 
 void AboutBoxTest::closes_data() {

@@ -152,7 +152,8 @@ void MainWindowTest::menusCarryTheirCaptionsAndShortcuts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
-    const auto row = [](const char* name, const char* caption, QKeySequence shortcut = {}) {
+    const auto row = [](const char* name, const char* caption,
+                          const QKeySequence& shortcut = {}) {
         QTest::newRow(name) << name << caption << shortcut;
     };
     row("mnuOpen", "&Open Message...", QKeySequence(Qt::CTRL | Qt::Key_O));

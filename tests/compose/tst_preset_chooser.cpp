@@ -25,6 +25,8 @@ private slots:
     void closingWithoutOkChangesNothing_data();
     void closingWithoutOkChangesNothing();
     void secondPressKeepsTheOneOpenChooser();
+    void escapeAndEnterLeaveTheChooserOpen_data();
+    void escapeAndEnterLeaveTheChooserOpen();
     void chooserLeavesTheMainWindowUsable();
     void chooserClosesWithTheMainWindow();
 
@@ -163,8 +165,34 @@ void PresetChooserTest::secondPressKeepsTheOneOpenChooser() {
     QCOMPARE(chooserList()->currentText(), QStringLiteral("4"));
     QVERIFY(!chooser()->isModal());
     QVERIFY(chooser()->windowFlags() & Qt::Dialog); // a tool window of ours, not in the taskbar
+    QCOMPARE(chooser()->size(), QSize(3180 / 15, 1680 / 15));
     QTest::mouseClick(chooserButton("OKButton"), Qt::LeftButton);
     QCOMPARE(field()->text(), QStringLiteral("^D`0 `F-xx,x`2 C  ^01"));
+}
+
+void PresetChooserTest::escapeAndEnterLeaveTheChooserOpen_data() {
+    // clang-format off
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("escape on the list") << "Combo2" << int(Qt::Key_Escape);
+    QTest::newRow("escape on OK") << "OKButton" << int(Qt::Key_Escape);
+    QTest::newRow("escape on Cancel") << "CancelButton" << int(Qt::Key_Escape);
+    QTest::newRow("enter on the list") << "Combo2" << int(Qt::Key_Return);
+    QTest::newRow("enter on OK") << "OKButton" << int(Qt::Key_Return);
+    // clang-format on
+}
+
+void PresetChooserTest::escapeAndEnterLeaveTheChooserOpen() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    field()->setText(QStringLiteral("keep me"));
+    openChooser();
+    pickEntry(chooserList(), "3");
+    child(chooser(), qPrintable(focus))->setFocus();
+    pressKeys(QKeySequence(key));
+    QVERIFY(chooser()->isVisible());
+    QCOMPARE(chooserList()->currentText(), QStringLiteral("3"));
+    QCOMPARE(field()->text(), QStringLiteral("keep me"));
 }
 
 void PresetChooserTest::chooserLeavesTheMainWindowUsable() {

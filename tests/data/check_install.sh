@@ -1,16 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and checks the desktop files there as a desktop
-# would read them; then builds the Debian package and checks what it holds and needs.
+# would read them, and the manual pages; then builds the Debian package, checks what it holds
+# and needs, and lets lintian judge it: no error and no warning.
+# check_install.sh BUILD_DIR SOURCE_DIR
 set -eu
 build_dir=$1
+source_dir=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 cmake --install "$build_dir" --prefix "$scratch/usr" > /dev/null
 share=$scratch/usr/share
 for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
-            "$scratch/usr/bin/lumoractl" "$share/man/man1/lumoractl.1.gz" \
+            "$scratch/usr/bin/lumoractl" \
             "$share/bash-completion/completions/lumoractl" \
             "$share/mime/packages/lumora-message.xml" \
             "$share/applications/lumora.desktop" \
@@ -18,8 +21,13 @@ for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
             "$share/icons/hicolor/scalable/apps/lumora.svg" \
             "$share/icons/hicolor/16x16/apps/lumora.png" \
             "$share/icons/hicolor/32x32/apps/lumora.png" \
-            "$share/icons/hicolor/48x48/apps/lumora.png"; do
+            "$share/icons/hicolor/48x48/apps/lumora.png" \
+            "$share/doc/lumora/copyright" "$share/doc/lumora/changelog.gz"; do
     [ -s "$file" ] || { echo "not installed: $file"; exit 1; }
+done
+for page in "$source_dir"/data/man/*.1; do
+    installed=$share/man/man1/$(basename "$page").gz
+    [ -s "$installed" ] || { echo "not installed: $installed"; exit 1; }
 done
 desktop-file-validate "$share/applications/lumora.desktop"
 appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo.xml"
@@ -43,9 +51,13 @@ for library in libqt6widgets6 libqt6serialport6 libqt6network6; do
 done
 contents=$(dpkg-deb --contents "$deb")
 for packaged in ./usr/share/applications/lumora.desktop ./usr/bin/lumoractl \
-                ./usr/share/man/man1/lumoractl.1.gz \
                 ./usr/share/bash-completion/completions/lumoractl \
                 ./usr/share/mime/packages/lumora-message.xml; do
     echo "$contents" | grep -q " $packaged\$" || { echo "package lacks $packaged"; exit 1; }
 done
-echo "installed files validate; $(basename "$deb") builds"
+if ! lintian --fail-on error,warning "$deb" > "$scratch/lintian.txt" 2>&1; then
+    cat "$scratch/lintian.txt"
+    echo "lintian rejects $(basename "$deb")"
+    exit 1
+fi
+echo "installed files validate; $(basename "$deb") builds and lintian accepts it"

@@ -5,13 +5,17 @@
 #include "support/main_window_fixture.h"
 #include "support/ordinary_user.h"
 #include "support/test_main.h"
+#include "support/user_actions.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -24,13 +28,44 @@ struct SeenDialog {
     QString title;
     QString folder;
     QStringList filters;
-    QString selectedFilter;
+    QString selectedFilter; // as the dialog shows it
+    QString shownFilter;    // in its list of file types
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
 };
 
 SeenDialog seen(const QFileDialog& dialog) {
-    return {dialog.windowTitle(), dialog.directory().absolutePath(), dialog.nameFilters(),
-            dialog.selectedNameFilter(), dialog.acceptMode()};
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    return {dialog.windowTitle(),
+            dialog.directory().absolutePath(),
+            dialog.nameFilters(),
+            dialog.selectedNameFilter(),
+            types ? types->currentText() : QStringLiteral("<no list of file types>"),
+            dialog.acceptMode()};
+}
+
+// Whether a dialog that matches the patterns of its filter case-sensitively, as the desktop's
+// own dialogs do, offers a file of that name.
+bool offers(const SeenDialog& dialog, const QString& name) {
+    const QRegularExpressionMatch inParentheses =
+        QRegularExpression(QStringLiteral("\\(([^()]*)\\)$")).match(dialog.filters.value(0));
+    for (const QString& pattern : inParentheses.captured(1).split(QLatin1Char(' '))) {
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                .match(name)
+                .hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// The dialog offers every spelling of ".msg" under the filter's own description.
+void expectMessageFiles(const SeenDialog& dialog, const QString& description) {
+    QCOMPARE(dialog.filters.size(), 1);
+    QCOMPARE(dialog.selectedFilter, description);
+    QCOMPARE(dialog.shownFilter, description);
+    for (const char* name : {"a.msg", "B.MSG", "c.Msg", "d e.mSG"})
+        QVERIFY2(offers(dialog, QLatin1String(name)), name);
+    for (const char* name : {"a.txt", "msg", "a.msg.bak"})
+        QVERIFY2(!offers(dialog, QLatin1String(name)), name);
 }
 
 // Answers the next file dialog on screen as a user would: types the path into its file name
@@ -132,7 +167,7 @@ void FileCommandsTest::init() {
     // Open to everybody, so that only what a test takes away stops an ordinary user.
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::Permissions(0x7777)));
     dialogs_.clear();
-    window_.open(true);
+    window_.open();
 }
 
 void FileCommandsTest::cleanup() {
@@ -191,8 +226,7 @@ void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep() {
     }
     QCOMPARE(dialogs_.size(), 1);
     QCOMPARE(dialogs_[0].title, QStringLiteral("Open File..."));
-    QCOMPARE(dialogs_[0].filters, QStringList{"Messages (*.msg)"});
-    QCOMPARE(dialogs_[0].selectedFilter, QStringLiteral("Messages (*.msg)"));
+    expectMessageFiles(dialogs_[0], QStringLiteral("Messages (*.msg)"));
     QCOMPARE(dialogs_[0].mode, QFileDialog::AcceptOpen);
     QCOMPARE(field()->text(), loaded);
 
@@ -271,8 +305,7 @@ void FileCommandsTest::saveAsWritesTheFieldAndCrLf() {
     QCOMPARE(dialogs_.size(), 1);
     QCOMPARE(dialogs_[0].title, QStringLiteral("Save Message As..."));
     QCOMPARE(dialogs_[0].folder, QCoreApplication::applicationDirPath());
-    QCOMPARE(dialogs_[0].filters, QStringList{"Message file (*.msg)"});
-    QCOMPARE(dialogs_[0].selectedFilter, QStringLiteral("Message file (*.msg)"));
+    expectMessageFiles(dialogs_[0], QStringLiteral("Message file (*.msg)"));
     QCOMPARE(dialogs_[0].mode, QFileDialog::AcceptSave);
     QCOMPARE(contentOf(path("new.msg")), QByteArray(" a, \"b\" ^ ` \r\n"));
     QVERIFY(boxes.seen().isEmpty());
@@ -300,7 +333,7 @@ void FileCommandsTest::saveAsOntoAnExistingFileAsksFirst() {
     answerDialogWith(path(name));
 
     BoxWatcher boxes({answer});
-    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    pressKeys(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen()[0].title, QStringLiteral("Replace?"));
     QCOMPARE(boxes.seen()[0].text, path(name) + " already exists!\nDo you want to replace it?");
@@ -316,15 +349,18 @@ void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo_data() {
     // Root may write into any folder, but not past a full disk; and a read-only file stays
     // even for root.
     QTest::addColumn<bool>("asOrdinaryUser");
-    QTest::newRow("folder not writable") << "folder" << true;
-    QTest::newRow("read-only file") << "file" << false;
-    QTest::newRow("disk full") << "disk" << false;
+    // The system's reason, as the box's second line says it.
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder not writable") << "folder" << true << EACCES;
+    QTest::newRow("read-only file") << "file" << false << EACCES;
+    QTest::newRow("disk full") << "disk" << false << EFBIG;
     // clang-format on
 }
 
 void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo() {
     QFETCH(QString, obstacle);
     QFETCH(bool, asOrdinaryUser);
+    QFETCH(int, error);
     const QByteArray old("old\r\n");
     QDir folder(dir_->path());
     QVERIFY(folder.mkdir("messages"));
@@ -349,8 +385,9 @@ void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo() {
         QTest::mouseClick(button("cmd_SaveAs"), Qt::LeftButton);
     }
     QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
-    QCOMPARE(boxes.texts(), QStringList({file + " already exists!\nDo you want to replace it?",
-                                         "Unable to save " + file + " !"}));
+    QCOMPARE(boxes.texts(),
+             QStringList({file + " already exists!\nDo you want to replace it?",
+                          "Unable to save " + file + " !\n" + qt_error_string(error)}));
     QCOMPARE(boxes.seen()[1].title, QStringLiteral("Error"));
     QCOMPARE(boxes.seen()[1].icon, QMessageBox::Warning);
     QCOMPARE(contentOf(file), old);
@@ -362,7 +399,7 @@ void FileCommandsTest::aNameTypedInTheDialogIsWrittenAsTypedAndOpenStartsInTheSa
     typeIntoField("typed");
     {
         DialogUser user(path("plain"));
-        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(user.seenDialogs().size(), 1);
         QCOMPARE(user.seenDialogs()[0].folder, QCoreApplication::applicationDirPath());
     }

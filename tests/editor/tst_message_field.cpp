@@ -5,6 +5,7 @@
 #include "support/user_actions.h"
 #include "widgets/pick_list.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,8 @@ private slots:
     void copyOrCutWithNothingSelectedEmptiesTheClipboard();
     void cutTakesTheSelectionAsOneStep();
     void selectAllKeepsTheFocusWhereItWas();
+    void selectionStaysWhenTheFocusLeaves_data();
+    void selectionStaysWhenTheFocusLeaves();
 
 private:
     QLineEdit* field() const { return window_.field(); }
@@ -273,6 +276,41 @@ void MessageFieldTest::selectAllKeepsTheFocusWhereItWas() {
     field()->deselect();
     QTest::keyClick(field(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(field()->selectedText(), QStringLiteral("abc"));
+}
+
+void MessageFieldTest::selectionStaysWhenTheFocusLeaves_data() {
+    // clang-format off
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("tab") << true;
+    QTest::newRow("a click on a list") << false;
+    // clang-format on
+}
+
+void MessageFieldTest::selectionStaysWhenTheFocusLeaves() {
+    QFETCH(bool, byTab);
+    typeIntoField("abcd");
+    field()->setSelection(1, 2);
+    auto* list = window_->findChild<PickList*>(byTab ? "Combo5" : "Combo4");
+    if (byTab) {
+        pressKeys(QKeySequence(Qt::Key_Tab));
+    } else {
+        QTest::mouseClick(list, Qt::LeftButton);
+        QTRY_VERIFY(list->view()->isVisible());
+        pressKeys(QKeySequence(Qt::Key_Escape));
+        QTRY_VERIFY(!list->view()->isVisible());
+    }
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    // Copy acts on the field's selection wherever the focus is.
+    pressKeys(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("bc"));
+    // Back in the field by the keyboard, the selection shows again.
+    if (byTab)
+        pressKeys(QKeySequence(Qt::SHIFT | Qt::Key_Tab));
+    else
+        field()->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), field());
+    QCOMPARE(field()->selectedText(), QStringLiteral("bc"));
 }
 
 LUMORA_TEST_MAIN(MessageFieldTest)

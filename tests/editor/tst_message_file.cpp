@@ -80,7 +80,7 @@ void MessageFileTest::writeThenReadGivesTheTextBack() {
     const QString file = path("message.msg");
     writeBytes(file, "an older and longer message\r\nwith a second line\r\n");
 
-    QVERIFY(WriteFile(file, text));
+    QVERIFY(WriteFile(file, text).written);
     QCOMPARE(contentOf(file), onDisk);
     const MessageRead read = ReadFile(file, kFieldLimit);
     QCOMPARE(read.status, ReadStatus::Message);

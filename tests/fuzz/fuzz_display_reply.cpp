@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same bytes as a message of the field's size, written to slot code bytes[0] % 10.
     const QString message = lumora::decodeMessage(bytes.left(lumora::kMaxMessageLength));
-    const qint16 slotCode = bytes.isEmpty() ? 0 : qint16(quint8(bytes[0]) % 10);
+    const auto slotCode = qint16(bytes.isEmpty() ? 0 : quint8(bytes[0]) % 10);
     const QByteArray frame = lumora::writeFrame(slotCode, message);
     const QByteArray text = lumora::encodeMessage(message);
     check(frame.size() == text.size() + 4);

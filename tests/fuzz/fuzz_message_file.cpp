@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read.text != firstLineOf(bytes))
         std::abort();
 
-    if (!lumora::WriteFile(path, read.text))
+    if (!lumora::WriteFile(path, read.text).written)
         std::abort();
     const lumora::MessageRead again = lumora::ReadFile(path, kFieldLimit);
     if (again.status != lumora::ReadStatus::Message || again.text != read.text)

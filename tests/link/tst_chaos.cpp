@@ -3,6 +3,7 @@
 #include "compose/code_page.h"
 #include "display_simulator.h"
 #include "link/ms_comm.h"
+#include "link/protocol.h"
 #include "support/box_watcher.h"
 #include "support/display_commands.h"
 #include "support/display_rig.h"
@@ -353,7 +354,7 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
     }
     if (outcomes.contains(boxtext::kRead) || outcomes.contains(boxtext::kReadDeleted)) {
         QVERIFY(readReply_.has_value());
-        QCOMPARE(field_->text(), decodeMessage(readReply_->mid(1)).left(250));
+        QCOMPARE(field_->text(), withoutPadding(decodeMessage(readReply_->mid(1)).left(250)));
     }
 
     // A display that behaves gets every command through.

@@ -10,6 +10,7 @@
 #include "widgets/pick_list.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,7 @@ private slots:
     void secondCommandDuringAWaitIsRefused_data();
     void secondCommandDuringAWaitIsRefused();
     void modalBoxHeldPastTheTimeOutEndsTheWaitWithIt();
+    void pointerShowsBusyOnlyWhileAnExchangeWaits();
     void answeringNoSendsNothing_data();
     void answeringNoSendsNothing();
     void emptyFieldRefusesDownloadWithoutAsking();
@@ -138,7 +140,7 @@ void DisplayOperationsTest::cleanup() {
 void DisplayOperationsTest::openWindow(const QStringList& ports) {
     window_.close();
     qputenv("LUMORA_PORTS", ports.join(QLatin1Char(':')).toLocal8Bit());
-    window_.open(true);
+    window_.open();
 }
 
 void DisplayOperationsTest::run(Op op, bool fromMenu) {
@@ -148,10 +150,10 @@ void DisplayOperationsTest::run(Op op, bool fromMenu) {
         QTRY_COMPARE(QApplication::activeWindow(), window_.get());
         switch (op) {
         case Op::Upload:
-            QTest::keyClick(window_.get(), Qt::Key_U, Qt::ControlModifier);
+            pressKeys(QKeySequence(Qt::CTRL | Qt::Key_U));
             return;
         case Op::Download:
-            QTest::keyClick(window_.get(), Qt::Key_L, Qt::ControlModifier);
+            pressKeys(QKeySequence(Qt::CTRL | Qt::Key_L));
             return;
         case Op::Delete:
             child<QAction>("mnuDelete")->trigger();
@@ -284,7 +286,7 @@ void DisplayOperationsTest::operationsSendTheirFrameAndReport() {
     QCOMPARE(window_->comm_active, 0);
     QVERIFY(sim_.isFree());
     if (op == Op::Upload)
-        QCOMPARE(child<QLineEdit>("txt_field")->text(), QStringLiteral("hello").leftJustified(250));
+        QCOMPARE(child<QLineEdit>("txt_field")->text(), QStringLiteral("hello"));
     if (op == Op::Download)
         QCOMPARE(sim_->slot(child<PickList>("Combo2")->itemValue()).text, sent.mid(3, sent[2]));
 }
@@ -293,27 +295,37 @@ void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus_data() {
     // clang-format off
     QTest::addColumn<char>("status");
     QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<char>("padding");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("seen");
-    QTest::newRow("F is active") << 'F' << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ^A")
+    QTest::newRow("F is active") << 'F' << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ^A") << ' '
                                  << QStringLiteral("Привет ^A") << kRead;
-    QTest::newRow("D is deleted") << 'D' << QByteArray("old text") << QStringLiteral("old text")
-                                  << kReadDeleted;
+    QTest::newRow("D is deleted") << 'D' << QByteArray("old text") << ' '
+                                  << QStringLiteral("old text") << kReadDeleted;
     QTest::newRow("small f is deleted too")
-        << 'f' << QByteArray("x") << QStringLiteral("x") << kReadDeleted;
+        << 'f' << QByteArray("x") << ' ' << QStringLiteral("x") << kReadDeleted;
     QTest::newRow("a full slot of 250")
-        << 'F' << QByteArray(250, 'z') << QString(250, QLatin1Char('z')) << kRead;
+        << 'F' << QByteArray(250, 'z') << ' ' << QString(250, QLatin1Char('z')) << kRead;
+    QTest::newRow("an empty slot") << 'F' << QByteArray() << ' ' << QString() << kRead;
+    QTest::newRow("padded with NUL bytes")
+        << 'F' << QByteArray("hi") << '\0' << QStringLiteral("hi") << kRead;
+    // Its own trailing spaces cannot be told from the padding; everything before them stays
+    // as it came, line feed and NUL included.
+    QTest::newRow("inner bytes stay, trailing spaces go")
+        << 'F' << QByteArray(" a\nb\0c  ", 9) << ' ' << QString::fromLatin1(" a\nb\0c", 6) << kRead;
     // clang-format on
 }
 
 void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus() {
     QFETCH(char, status);
     QFETCH(QByteArray, stored);
+    QFETCH(char, padding);
     QFETCH(QString, text);
     QFETCH(QString, seen);
     connectToDisplay();
     pickEntry(child<PickList>("Combo2"), QStringLiteral("7"));
     sim_->setSlot(7, {status, stored});
+    sim_->setPadding(padding);
     auto* field = child<QLineEdit>("txt_field");
     QTest::keyClicks(field, QStringLiteral("replaced"));
 
@@ -321,10 +333,10 @@ void DisplayOperationsTest::uploadFillsTheFieldWhateverTheStatus() {
     run(Op::Upload);
     QCOMPARE(sim_->received(), QByteArray("R\x07"));
     QCOMPARE(boxes(watcher), QStringList{seen});
-    // The display pads the stored text to 250 characters, and all of them come in.
-    QCOMPARE(field->text(), text.leftJustified(250));
-    // The change handling ran: the counter shows no room left.
-    QCOMPARE(child<QLabel>("lbl_count")->text(), QStringLiteral("0"));
+    // The display pads the stored text to 250 characters; the field takes it without them.
+    QCOMPARE(field->text(), text);
+    // The change handling ran: the counter shows the room left.
+    QCOMPARE(child<QLabel>("lbl_count")->text(), QString::number(250 - text.size()));
 }
 
 void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone_data() {
@@ -564,6 +576,28 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
                                           7));
     QCOMPARE(window_->comm_active, 0);
     QVERIFY(sim_.isFree());
+}
+
+void DisplayOperationsTest::pointerShowsBusyOnlyWhileAnExchangeWaits() {
+    connectToDisplay();
+    prepareLine(Line::Silent);
+    setTick(kFastTickMs);
+    bool busyWhileWaiting = false;
+    bool busyOverABox = false;
+    QTimer pointer;
+    pointer.setInterval(2);
+    connect(&pointer, &QTimer::timeout, [&] {
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        const bool busy = shown && shown->shape() == Qt::BusyCursor;
+        (QApplication::activeModalWidget() ? busyOverABox : busyWhileWaiting) |= busy;
+    });
+    pointer.start();
+    BoxWatcher watcher;
+    run(Op::Upload);
+    QCOMPARE(boxes(watcher), QStringList{kNotResponding});
+    QVERIFY(busyWhileWaiting);
+    QVERIFY(!busyOverABox);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void DisplayOperationsTest::answeringNoSendsNothing_data() {

@@ -160,6 +160,9 @@ void PortDiscoveryTest::failureOutsideAProbeEndsTheFillWithItsBox() {
     FillPortList(comm, list, nullptr);
 
     QCOMPARE(entryTexts(list), (QStringList{"COM1", "COM2"}));
+    // The fill ended before it selects the first entry: the list shows none.
+    QCOMPARE(list.currentIndex(), -1);
+    QCOMPARE(list.currentText(), QString());
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().first().title, QStringLiteral("Error %1").arg(kCommSetupFailed));
     QCOMPARE(boxes.seen().first().icon, QMessageBox::Critical);

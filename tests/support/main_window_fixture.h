@@ -22,9 +22,12 @@ template <typename T = QWidget> T* child(const QObject* parent, const char* name
 // closed by close() (its cleanup), disconnected first so that closing asks nothing.
 class MainWindowFixture {
 public:
-    // Shows the window and, with activate, waits until it is the active window, as it must be
-    // for keys and shortcuts to reach it.
-    void open(bool activate = false);
+    // Shows the window and waits until it is the active window, as it is when a user works in
+    // it: on X11 keys, focus and shortcuts reach only the active window.
+    void open();
+    // Makes the window active again, as a window manager does when a box or a popup of the
+    // window has closed; Xvfb has none.
+    void activate() const;
     void close();
 
     lumora::Main_Form1* get() const { return window_.get(); }

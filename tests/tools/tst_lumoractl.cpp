@@ -374,9 +374,13 @@ void LumoractlTest::readSavesAMessageFile() {
     QCOMPARE(run.status, 0);
     QCOMPARE(contentOf(saved), QByteArray("\xCF\xF0\xE8 ok\r\n"));
 
-    // A folder where the file should go: the display was read, but nothing could be saved.
+    // A folder where the file should go: the display was read, but nothing could be saved, and
+    // the system's words for why follow on a line of their own.
     const Run refused = lumoractl({"read", "3", "-o", path("folder.msg")});
-    QCOMPARE(refused.err, error({"Unable to save " + path("folder.msg") + " !"}));
+    const QStringList lines = refused.err.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("lumoractl: Unable to save %1 !").arg(path("folder.msg")));
+    QVERIFY(!lines[1].isEmpty());
     QCOMPARE(refused.status, 73);
 }
 
@@ -618,7 +622,7 @@ void LumoractlTest::jsonHoldsWhatThePlainOutputSays() {
             QCOMPARE("lumoractl: " + object.value("error").toString() + "\n", plain.err);
         if (command.first() == "ports") {
             QStringList lines;
-            for (const QJsonValue& port : object.value("ports").toArray())
+            for (const QJsonValue port : object.value("ports").toArray())
                 lines.append(port["name"].toString() + "\t" + port["device"].toString() + "\t" +
                              port["state"].toString() + "\n");
             QCOMPARE(lines.join(QString()), plain.out);

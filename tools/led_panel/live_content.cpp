@@ -51,7 +51,7 @@ QByteArray fieldText(Field field, const Readings& readings) {
     case Field::DayMonthYearSlash:
         return day + '/' + month + '/' + year;
     case Field::DayOfMonth:
-        return day;
+        return twoDigits(date.day());
     case Field::MonthName:
         return kMonthNames[std::size_t(date.month() - 1)];
     case Field::DayName:

@@ -140,7 +140,9 @@ private:
         ++at_;
     }
 
-    char byteAt(qsizetype index) const { return index < message_.size() ? message_.at(index) : 0; }
+    char byteAt(qsizetype index) const {
+        return index < message_.size() ? message_.at(index) : '\0';
+    }
 
     // Text before any effect code runs, as the display's name says; text after a wait goes on
     // with the effect before it.

@@ -20,8 +20,11 @@ namespace {
 constexpr char kFormat[] = "lumora-backup";
 constexpr int kVersion = 1;
 
-[[noreturn]] void cannotWrite(const QString& line) {
-    throw Failure{ExitStatus::CannotCreate, {line}};
+[[noreturn]] void cannotWrite(const QString& line, const QString& reason = {}) {
+    QStringList lines{line};
+    if (!reason.isEmpty())
+        lines.append(reason);
+    throw Failure{ExitStatus::CannotCreate, lines};
 }
 
 [[noreturn]] void notABackup(const QString& line) {
@@ -55,7 +58,7 @@ QList<bool> readManifest(const QDir& dir) {
                        .arg(file.fileName())
                        .arg(kVersion));
     QList<std::optional<bool>> active(kSlotCount);
-    for (const QJsonValue& value : root.value(QStringLiteral("slots")).toArray()) {
+    for (const QJsonValue value : root.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
         const int slot = entry.value(QStringLiteral("slot")).toInt();
         const QString status = entry.value(QStringLiteral("status")).toString();
@@ -115,14 +118,15 @@ void writeBackup(const QString& folder, const QList<BackupSlot>& backedUp) {
         cannotWrite(QStringLiteral("Unable to replace %1 !").arg(manifestPath));
     for (const BackupSlot& slot : backedUp) {
         const QString path = dir.filePath(slotFileName(slot.slot));
-        if (!lumora::WriteFile(path, slot.text))
-            cannotWrite(QStringLiteral("Unable to save %1 !").arg(path));
+        const lumora::MessageWrite write = lumora::WriteFile(path, slot.text);
+        if (!write.written)
+            cannotWrite(QStringLiteral("Unable to save %1 !").arg(path), write.reason);
     }
     QSaveFile file(manifestPath);
     const QByteArray content = manifest(backedUp);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush() || !file.commit())
-        cannotWrite(QStringLiteral("Unable to save %1 !").arg(manifestPath));
+        cannotWrite(QStringLiteral("Unable to save %1 !").arg(manifestPath), file.errorString());
 }
 
 QList<BackupSlot> readBackup(const QString& folder) {

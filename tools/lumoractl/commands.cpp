@@ -107,9 +107,10 @@ void readCommand(const Invocation& call, Reporter& out) {
     out.json().insert(QStringLiteral("status"), statusName(stored.isActive()));
     out.json().insert(QStringLiteral("text"), text);
     if (call.output) {
-        if (!lumora::WriteFile(*call.output, text))
+        const lumora::MessageWrite write = lumora::WriteFile(*call.output, text);
+        if (!write.written)
             throw Failure{ExitStatus::CannotCreate,
-                          {QStringLiteral("Unable to save %1 !").arg(*call.output)}};
+                          {QStringLiteral("Unable to save %1 !").arg(*call.output), write.reason}};
         out.json().insert(QStringLiteral("file"), *call.output);
     } else {
         out.result(text);

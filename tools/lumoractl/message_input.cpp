@@ -102,7 +102,7 @@ QString messageFromStandardInput() {
     if (bytes.endsWith('\n'))
         bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
+    QString text = utf8.decode(bytes);
     if (utf8.hasError())
         badData(QStringLiteral("Standard input is not UTF-8 text; a message file goes with -f."));
     return text;

@@ -9,10 +9,13 @@
 #include "widgets/artwork.h"
 #include "widgets/message_box.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -36,6 +39,26 @@ bool renderIcons(const QString& folder) {
             return false;
     }
     return true;
+}
+
+// The preset chooser with its list open, as the user sees it while choosing. The open list is
+// a window of its own, so it is drawn over the chooser where it stands on the screen.
+QPixmap chooserWithListOpen(QWidget* chooser) {
+    auto* list = chooser->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    list->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = list->view()->window();
+    const QRect chooserArea(chooser->mapToGlobal(QPoint(0, 0)), chooser->size());
+    const QRect whole = chooserArea.united(popup->geometry());
+    QPixmap picture(whole.size());
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(chooserArea.topLeft() - whole.topLeft(), chooser->grab());
+        painter.drawPixmap(popup->geometry().topLeft() - whole.topLeft(), popup->grab());
+    }
+    list->hidePopup();
+    return picture;
 }
 
 // The simulator's window playing a clock that Add wrote, at a fixed moment: the running clock
@@ -102,8 +125,10 @@ bool renderScreenshots(const QString& folder) {
     window.findChild<QPushButton*>(QStringLiteral("cmd_Built"))->click();
     QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("frm_BuiltNum") && top->isVisible())
-            ok = save(top->grab(), folder + QStringLiteral("/preset-chooser.png")) && ok;
+        if (top->objectName() != QLatin1String("frm_BuiltNum") || !top->isVisible())
+            continue;
+        const QPixmap chooser = chooserWithListOpen(top);
+        ok = save(chooser, folder + QStringLiteral("/preset-chooser.png")) && ok;
     }
     window.hide();
     return renderSimulatorWindow(folder) && ok;
