@@ -23,7 +23,7 @@ std::optional<PortEntry> portEntryOf(const QString& text, const PortDirectory& d
     const QStringView number =
         QStringView(text).mid(3, text.size() - 3 - (inUse ? kInUse.size() : 0));
     bool ok = text.startsWith(QLatin1String("COM"));
-    const qint16 port = ok ? qint16(number.toShort(&ok)) : 0;
+    const qint16 port = ok ? number.toShort(&ok) : qint16(0);
     const std::optional<SerialDevice> device = ok ? directory.device(port) : std::nullopt;
     if (!device)
         return std::nullopt;

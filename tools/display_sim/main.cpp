@@ -137,6 +137,8 @@ int main(int argc, char* argv[]) {
         fail(parser.errorText() + QLatin1Char('.'));
     if (parser.isSet("help"))
         parser.showHelp(0);
+    if (parser.isSet("help-all"))
+        parser.process(QCoreApplication::arguments()); // prints Qt's options too, then exits
     if (!parser.positionalArguments().isEmpty())
         fail(QStringLiteral("unexpected argument \"%1\".")
                  .arg(parser.positionalArguments().first()));
