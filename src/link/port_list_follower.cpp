@@ -42,6 +42,11 @@ PortListFollower::PortListFollower(MSComm& comm, PickList& list,
     connect(&retry_, &QTimer::timeout, this, &PortListFollower::refreshIfChanged);
     connect(&list_, &PickList::aboutToShowPopup, this, &PortListFollower::refreshIfChanged);
     watcher_.addPath(deviceFolder());
+    // A device may have come or gone between the start-up fill and the start of the watch
+    // (while the fill's box was up, for one): the list is checked once. That opens no port
+    // unless a device is new.
+    changed_ = true;
+    settle_.start();
 }
 
 void PortListFollower::refreshIfChanged() {

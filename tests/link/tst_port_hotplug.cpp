@@ -59,6 +59,7 @@ private slots:
     void startUpEntriesAreReadBack_data();
     void startUpEntriesAreReadBack();
     void deviceThatAppearsIsListedWithoutARestart();
+    void deviceThatAppearsDuringTheStartUpBoxIsListed();
     void deviceIsListedWhenTheListOpensAtTheLatest();
     void numbersAndSelectionStayWithTheirDevices();
     void selectedDeviceThatVanishesShowsAsGone();
@@ -184,6 +185,16 @@ void PortHotplugTest::startUpEntriesAreReadBack() {
     QCOMPARE(entry->inUse, inUse);
     QCOMPARE(entry->device, *directory.device(port));
     QCOMPARE(entry->text(), text);
+}
+
+void PortHotplugTest::deviceThatAppearsDuringTheStartUpBoxIsListed() {
+    // The first event the program handles is in the loop of the start-up box, after the fill
+    // found no device and before the list is watched.
+    QTimer::singleShot(0, this, [this] { plugIn(QStringLiteral("ttyUSB0")); });
+    BoxWatcher startUp;
+    window_.open();
+    QCOMPARE(startUp.texts(), QStringList{"No serial port was found."});
+    QVERIFY(portsRead({"COM1"}));
 }
 
 void PortHotplugTest::deviceThatAppearsIsListedWithoutARestart() {

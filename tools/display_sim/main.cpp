@@ -230,6 +230,8 @@ int main(int argc, char* argv[]) {
           << "Enter puts the display back into PC mode; Ctrl+C stops.\n"
           << Qt::flush;
 
+    if (server)
+        windowSettings.lumoraPort = server->address();
     const auto window = lumora::openWindowIfAsked(parser, display, windowSettings);
     installQuitHandler(*app);
     listenToConsole(display);

@@ -37,7 +37,10 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
     slotList_->setObjectName(QStringLiteral("slotList"));
     playAll_->setObjectName(QStringLiteral("playAll"));
     playAll_->setToolTip(tr("Play the active slots in slot order, over and over"));
-    auto* port = new QLabel(tr("Lumora's port: %1").arg(display.path()), this);
+    auto* port =
+        new QLabel(tr("Lumora's port: %1")
+                       .arg(settings.lumoraPort.isEmpty() ? display.path() : settings.lumoraPort),
+                   this);
     port->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* temperatures = new QLabel(thermometers(settings), this);
     temperatures->setObjectName(QStringLiteral("thermometers"));

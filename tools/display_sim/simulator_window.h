@@ -17,6 +17,7 @@ struct WindowSettings {
     int characters = 8;
     double outsideTemperature = led::kDefaultOutsideTemperature;
     double insideTemperature = led::kDefaultInsideTemperature;
+    QString lumoraPort; // what to give Lumora, when not the display's path (a tcp:// address)
 };
 
 // The simulated display's face: the panel playing the slots as the display does, and the list
