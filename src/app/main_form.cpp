@@ -112,7 +112,7 @@ void Main_Form1::startUp() {
     // From here on the list follows the adapters that are plugged in and pulled out.
     if (MSComm1->directory().followsTheMachine())
         new PortListFollower(
-            *MSComm1, *Combo1, [this] { return comm_active != 0; }, this);
+            *MSComm1, *Combo1, [this] { return link_->busy(); }, this);
     fillSlotList();
     fillComposerLists();
     lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));

@@ -94,6 +94,17 @@ std::optional<SerialDevice> PortDirectory::device(int port) const {
     return devices_.at(port - 1);
 }
 
+std::optional<SerialDevice> findDevice(const QList<SerialDevice>& devices, const QString& path) {
+    const auto found =
+        std::find_if(devices.cbegin(), devices.cend(),
+                     [&](const SerialDevice& device) { return device.path == path; });
+    return found == devices.cend() ? std::nullopt : std::optional(*found);
+}
+
+QString portEntryPath(const QString& entry, const QDir& base) {
+    return isNetworkEntry(entry) ? entry : QDir::cleanPath(base.absoluteFilePath(entry));
+}
+
 QStringList parsePortList(const QString& value, const QString& workingDir) {
     QStringList entries;
     const QDir base(workingDir);
@@ -113,7 +124,7 @@ QStringList parsePortList(const QString& value, const QString& workingDir) {
         qsizetype end = value.indexOf(QLatin1Char(':'), at);
         if (end < 0)
             end = value.size();
-        entries.append(QDir::cleanPath(base.absoluteFilePath(value.mid(at, end - at))));
+        entries.append(portEntryPath(value.mid(at, end - at), base));
         at = end;
     }
     return entries;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDir>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,13 @@ private:
     bool systemNumbering_ = false;
     bool followsMachine_ = false;
 };
+
+// The device at this path among `devices`, if it is there.
+std::optional<SerialDevice> findDevice(const QList<SerialDevice>& devices, const QString& path);
+
+// One port entry as given by the user: a network address ("tcp://...") kept as written, a
+// device path made absolute from `base`.
+QString portEntryPath(const QString& entry, const QDir& base);
 
 // LUMORA_PORTS as a list of port entries: empty parts are skipped, relative paths are taken
 // from workingDir, and an entry that starts with "tcp://" is a network address, kept as

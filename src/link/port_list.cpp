@@ -4,15 +4,28 @@
 #include "link/ms_comm.h"
 #include "link/port_probe.h"
 
+#include <algorithm>
+
 namespace lumora {
-namespace {
 
 void closeIfOpen(MSComm& comm) {
     if (comm.PortOpen())
         comm.setPortOpen(false);
 }
 
-} // namespace
+std::optional<PortEntry> probeEntry(MSComm& comm, qint16 port, const SerialDevice& device) {
+    const ProbeResult result = ProbePort(comm, port);
+    if (result == ProbeResult::Absent)
+        return std::nullopt;
+    return PortEntry{port, result == ProbeResult::InUse, device};
+}
+
+void orderPortEntries(QList<PortEntry>& entries) {
+    const auto isFree = [](const PortEntry& entry) { return !entry.inUse && !entry.gone; };
+    std::stable_sort(entries.begin(), entries.end(), [&](const PortEntry& a, const PortEntry& b) {
+        return isFree(a) != isFree(b) ? isFree(a) : a.port < b.port;
+    });
+}
 
 QString PortEntry::text() const {
     const QString name = QStringLiteral("COM%1").arg(port);
@@ -25,21 +38,16 @@ PortListing listPorts(MSComm& comm) {
     PortListing listing;
     try {
         closeIfOpen(comm);
-        qsizetype freeCount = 0;
         for (qint16 port = 1; port <= kHighestProbedPort; ++port) {
-            const ProbeResult result = ProbePort(comm, port);
-            if (result == ProbeResult::Absent)
-                continue;
-            const PortEntry entry{port, result == ProbeResult::InUse,
-                                  comm.directory().device(port).value_or(SerialDevice{})};
-            // Free ports go in at the free count, so they stay in port order ahead of every
-            // port in use whatever order the two kinds turn up in.
-            listing.entries.insert(entry.inUse ? listing.entries.size() : freeCount++, entry);
+            const SerialDevice device = comm.directory().device(port).value_or(SerialDevice{});
+            if (const std::optional<PortEntry> entry = probeEntry(comm, port, device))
+                listing.entries.append(*entry);
         }
         closeIfOpen(comm);
     } catch (const CommError& error) {
         listing.error = error;
     }
+    orderPortEntries(listing.entries);
     return listing;
 }
 

@@ -41,6 +41,16 @@ struct PortListing {
     std::optional<CommError> error;
 };
 
+// Probes the port: the entry of a free port or one in use, with `device` behind it; nothing
+// for an absent port. The port may be left open.
+std::optional<PortEntry> probeEntry(MSComm& comm, qint16 port, const SerialDevice& device);
+
+// Free ports first, then the others (in use, gone), each kind in port order.
+void orderPortEntries(QList<PortEntry>& entries);
+
+// Closes the port if a probe left it open.
+void closeIfOpen(MSComm& comm);
+
 // Probes ports 1 to kHighestProbedPort and lists those that opened and those held elsewhere;
 // absent ports are left out. The port is left closed, with the number of the last probe.
 PortListing listPorts(MSComm& comm);

@@ -4,16 +4,6 @@
 #include <algorithm>
 
 namespace lumora {
-namespace {
-
-std::optional<SerialDevice> findByPath(const QList<SerialDevice>& devices, const QString& path) {
-    const auto found =
-        std::find_if(devices.cbegin(), devices.cend(),
-                     [&](const SerialDevice& device) { return device.path == path; });
-    return found == devices.cend() ? std::nullopt : std::optional(*found);
-}
-
-} // namespace
 
 PortNumbering::PortNumbering(const PortDirectory& startUp) {
     for (int port = 1; port <= startUp.highestPort(); ++port) {
@@ -26,7 +16,7 @@ QList<SerialDevice> PortNumbering::follow(const QList<SerialDevice>& now, const 
     QMap<int, SerialDevice> next;
     for (auto it = devices_.cbegin(); it != devices_.cend(); ++it) {
         // A device that stays is taken as it is now: its description may have changed.
-        if (const std::optional<SerialDevice> present = findByPath(now, it->path))
+        if (const std::optional<SerialDevice> present = findDevice(now, it->path))
             next.insert(it.key(), *present);
         else if (kept.contains(it.key()))
             next.insert(it.key(), *it);

@@ -3,20 +3,8 @@
 
 #include "link/ms_comm.h"
 #include "link/port_numbering.h"
-#include "link/port_probe.h"
-
-#include <algorithm>
 
 namespace lumora {
-namespace {
-
-bool isPresent(const QList<SerialDevice>& now, const QString& path) {
-    return std::any_of(now.cbegin(), now.cend(),
-                       [&](const SerialDevice& device) { return device.path == path; });
-}
-
-} // namespace
-
 std::optional<PortEntry> portEntryOf(const QString& text, const PortDirectory& directory) {
     static const QLatin1StringView kInUse("(in use)");
     const bool inUse = text.endsWith(kInUse);
@@ -35,14 +23,14 @@ QList<PortEntry> refreshPortList(MSComm& comm, PortNumbering& numbering,
                                  const QList<SerialDevice>& now) {
     QSet<int> kept;
     for (const PortEntry& entry : listed) {
-        if (entry.device.path == selectedPath && !isPresent(now, selectedPath))
+        if (entry.device.path == selectedPath && !findDevice(now, selectedPath))
             kept.insert(entry.port);
     }
     QList<SerialDevice> toProbe = numbering.follow(now, kept);
     const PortDirectory directory = numbering.directory();
     QList<PortEntry> entries;
     for (const PortEntry& entry : listed) {
-        if (!isPresent(now, entry.device.path)) {
+        if (!findDevice(now, entry.device.path)) {
             if (kept.contains(entry.port))
                 entries.append({entry.port, false, entry.device, true});
         } else if (entry.gone) {
@@ -59,18 +47,12 @@ QList<PortEntry> refreshPortList(MSComm& comm, PortNumbering& numbering,
         const qint16 port = qint16(numbering.numberOf(device.path));
         if (port > kHighestProbedPort)
             continue;
-        const ProbeResult result = ProbePort(comm, port);
-        if (result != ProbeResult::Absent)
-            entries.append({port, result == ProbeResult::InUse, device});
+        if (const std::optional<PortEntry> entry = probeEntry(comm, port, device))
+            entries.append(*entry);
     }
-    if (comm.PortOpen())
-        comm.setPortOpen(false);
+    closeIfOpen(comm);
     comm.setCommPort(remembered);
-
-    const auto isFree = [](const PortEntry& entry) { return !entry.inUse && !entry.gone; };
-    std::stable_sort(entries.begin(), entries.end(), [&](const PortEntry& a, const PortEntry& b) {
-        return isFree(a) != isFree(b) ? isFree(a) : a.port < b.port;
-    });
+    orderPortEntries(entries);
     return entries;
 }
 

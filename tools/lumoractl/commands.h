@@ -28,7 +28,7 @@ std::span<const Command> commands();
 // The command of that name; none when there is no such command.
 const Command* findCommand(const QString& name);
 
-// Each command, as runCommand calls it.
+// Each command, as the table of commands() names it.
 void listPortsCommand(const Invocation& call, Reporter& out);
 void testCommand(const Invocation& call, Reporter& out);
 void readCommand(const Invocation& call, Reporter& out);

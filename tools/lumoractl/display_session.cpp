@@ -2,7 +2,6 @@
 #include "display_session.h"
 
 #include "exit_status.h"
-#include "link/network_address.h"
 #include "link/outcome_text.h"
 #include "link/port_list.h"
 #include "message_input.h"
@@ -37,10 +36,7 @@ std::optional<qint16> comNumber(const QString& portOption) {
 lumora::PortDirectory directoryFor(const QString& portOption) {
     if (portOption.isEmpty() || comNumber(portOption))
         return lumora::PortDirectory::fromSystem(lumora::PortDirectory::Descriptions::Skipped);
-    if (lumora::isNetworkEntry(portOption))
-        return lumora::PortDirectory({{portOption, {}}});
-    return lumora::PortDirectory(
-        {{QDir::cleanPath(QDir::current().absoluteFilePath(portOption)), {}}});
+    return lumora::PortDirectory({{lumora::portEntryPath(portOption, QDir::current()), {}}});
 }
 
 QString describeReply(const QByteArray& reply) {
