@@ -17,7 +17,7 @@ ComposerPanel::ComposerPanel(const Controls& controls, QObject* parent)
     // The limit refuses input past it; a lower limit leaves a longer text as it is (Add still
     // appends all of it).
     c_.customText->setInputFilter(acceptedInput);
-    c_.customText->setInputLimit(limit_);
+    c_.customText->setInputLimit(0);
     connect(c_.contentList, &PickList::picked, this, &ComposerPanel::contentKindChosen);
     connect(c_.effectList, &PickList::picked, this, &ComposerPanel::effectChosen);
     connect(c_.customText, &QLineEdit::textChanged, this, &ComposerPanel::customTextChanged);
@@ -29,13 +29,12 @@ int ComposerPanel::deriveLimit() const {
 }
 
 void ComposerPanel::setLimit(int limit) {
-    limit_ = limit;
-    c_.customText->setInputLimit(limit_);
-    c_.customText->setEnabled(limit_ != 0);
+    c_.customText->setInputLimit(limit);
+    c_.customText->setEnabled(limit != 0);
 }
 
 void ComposerPanel::showCount(bool floored) {
-    int count = limit_ - int(c_.customText->text().size());
+    int count = c_.customText->inputLimit() - int(c_.customText->text().size());
     if (floored)
         count = std::max(0, count);
     c_.customCount->setText(QString::number(count));
@@ -60,8 +59,8 @@ void ComposerPanel::contentKindChosen() {
     } else {
         c_.customText->hide();
         c_.customCount->hide();
+        c_.customText->setEnabled(c_.customText->inputLimit() != 0);
     }
-    c_.customText->setEnabled(limit_ != 0);
 }
 
 void ComposerPanel::effectChosen() {

@@ -41,7 +41,6 @@ private:
     bool customKindChosen() const;
 
     Controls c_;
-    int limit_ = 0;
 };
 
 } // namespace lumora

@@ -59,7 +59,7 @@ void frm_BuiltNum::openChooser() {
 }
 
 void frm_BuiltNum::keyPressEvent(QKeyEvent* event) {
-    // A dialog closes on Esc by itself; this one has no cancel button, so Esc does nothing.
+    // A dialog closes on Esc by itself; here no button answers Esc, so Esc does nothing.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

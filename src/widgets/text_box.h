@@ -24,6 +24,7 @@ public:
     void setInputFilter(InputFilter filter) { filter_ = std::move(filter); }
     // Below 0, as at first, only the maximum length limits the box.
     void setInputLimit(int limit) { limit_ = limit; }
+    int inputLimit() const { return limit_; }
 
     // Text the user puts in the place of the selection (or at the caret); empty text just
     // deletes the selection.

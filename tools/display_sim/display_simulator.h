@@ -101,7 +101,8 @@ public:
 signals:
     // A complete frame was taken; reply is what goes back (empty for none).
     void frameHandled(const QByteArray& frame, const QByteArray& reply, const QString& note);
-    // The slot's status or text changed: written, deleted, or set from outside.
+    // The slot's status or text changed: written, deleted, or set from outside. Loading a
+    // state file changes all ten without it.
     void slotChanged(int code);
     void hungUp();
     void cameBack();

@@ -12,8 +12,7 @@
 namespace lumora {
 namespace {
 
-// What the thermometers show, and whether that is a value given on the command line or the
-// simulator's own.
+// What the thermometers show, marked "(default)" where that equals the simulator's own value.
 QString thermometers(const WindowSettings& settings) {
     const WindowSettings defaults;
     const auto reading = [](double celsius, double byDefault) {

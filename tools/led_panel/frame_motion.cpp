@@ -104,13 +104,13 @@ DotPicture framePicture(const Frame& frame, int elapsedMs, int characters,
         }
         break;
     }
-    case Effect::AnimatedSeconds:
-        rollChangedCharacters(
-            columns, text,
-            shownText(frame, {readings.now.addSecs(-1), readings.outsideTemperature,
-                              readings.insideTemperature}),
-            readings.now.time().msec());
+    case Effect::AnimatedSeconds: {
+        Readings aSecondBefore = readings;
+        aSecondBefore.now = readings.now.addSecs(-1);
+        rollChangedCharacters(columns, text, shownText(frame, aSecondBefore),
+                              readings.now.time().msec());
         break;
+    }
     case Effect::Static:
     case Effect::Still:
         break;

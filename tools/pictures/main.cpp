@@ -71,6 +71,7 @@ bool renderSimulatorWindow(const QString& folder) {
     if (!display.start(linkFolder + QStringLiteral("/display"))) {
         std::fprintf(stderr, "cannot start the simulated display: %s\n",
                      qPrintable(display.errorString()));
+        QDir(linkFolder).removeRecursively();
         return false;
     }
     const auto message = [](const char* text) {
