@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_dialog.h"
 #include "app/main_form.h"
+#include "support/main_window_fixture.h"
 #include "support/test_main.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace {
 enum class Closing { Enter, Escape, OkButton, CloseBox };
 
 QString labelText(QWidget* box, const char* name) {
-    return box->findChild<QLabel*>(QLatin1String(name))->text();
+    return child<QLabel>(box, name)->text();
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void AboutBoxTest::showsTheProgramAndWhatItIsFor() {
     const QStringList description = labelText(&about, "lblDescription").split('\n');
     QCOMPARE(description, QStringList({"Simple tool for entering text messages on",
                                        "Dot matrix LED running display"}));
-    const auto* notice = about.findChild<QLabel*>(QStringLiteral("lblDisclaimer"));
+    const auto* notice = child<QLabel>(&about, "lblDisclaimer");
     QVERIFY(notice->text().contains(
         QStringLiteral("free software under the GNU General Public License, version 3 or later")));
     QVERIFY(notice->text().contains(QStringLiteral("no warranty")));
@@ -45,7 +46,7 @@ void AboutBoxTest::showsTheProgramAndWhatItIsFor() {
     QVERIFY(about.isModal());
 
     // The photo in a 2-pixel sunken border, the box sized to both.
-    const auto* picture = about.findChild<QLabel*>("picIcon");
+    const auto* picture = child<QLabel>(&about, "picIcon");
     QCOMPARE(picture->geometry(), QRect(120 / 15, 120 / 15, 2175 / 15, 1215 / 15));
     QCOMPARE(picture->frameShadow(), QFrame::Sunken);
     QCOMPARE(picture->frameWidth(), 2);

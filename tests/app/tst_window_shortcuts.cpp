@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "display_simulator.h"
 #include "editor/common_dialog.h"
 #include "support/box_watcher.h"
+#include "support/display_commands.h"
+#include "support/display_rig.h"
 #include "support/main_window_fixture.h"
 #include "support/test_main.h"
 #include "support/user_actions.h"
@@ -67,16 +68,15 @@ private slots:
 private:
     void prepare(bool connected);
 
-    std::unique_ptr<DisplaySimulator> sim_;
+    DisplayRig sim_;
     MainWindowFixture window_;
     QStringList dialogs_;
 };
 
 void WindowShortcutsTest::init() {
-    sim_ = std::make_unique<DisplaySimulator>();
-    QVERIFY2(sim_->start(), qPrintable(sim_->errorString()));
+    QVERIFY2(sim_.start(), qPrintable(sim_.errorString()));
     sim_->setSlot(1, {'F', QByteArrayLiteral("hello")});
-    qputenv("LUMORA_PORTS", sim_->path().toLocal8Bit());
+    qputenv("LUMORA_PORTS", sim_.port().toLocal8Bit());
     window_.open();
     dialogs_.clear();
     window_.child<CommonDialog1>("CommonDialog1")->setChooser([this](QFileDialog& dialog) {
@@ -87,13 +87,14 @@ void WindowShortcutsTest::init() {
 
 void WindowShortcutsTest::cleanup() {
     window_.close();
-    sim_.reset();
+    sim_.stop();
 }
 
 void WindowShortcutsTest::prepare(bool connected) {
     if (connected) {
         BoxWatcher boxes;
-        QTest::mouseClick(window_.child<QPushButton>("cmd_test"), Qt::LeftButton);
+        QTest::mouseClick(window_.child<QPushButton>(kOperationButtons[int(Op::Test)]),
+                          Qt::LeftButton);
         QVERIFY(window_->is_connected);
         sim_->clearReceived();
     }

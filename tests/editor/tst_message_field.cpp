@@ -290,7 +290,7 @@ void MessageFieldTest::selectionStaysWhenTheFocusLeaves() {
     QFETCH(bool, byTab);
     typeIntoField("abcd");
     field()->setSelection(1, 2);
-    auto* list = window_->findChild<PickList*>(byTab ? "Combo5" : "Combo4");
+    auto* list = window_.child<PickList>(byTab ? "Combo5" : "Combo4");
     if (byTab) {
         pressKeys(QKeySequence(Qt::Key_Tab));
     } else {
