@@ -31,8 +31,16 @@ stamp_of() { # source
         echo /dev/null # never compiled: always checked
         return
     fi
-    key=$( (echo "$rules" && sed -e '1s/^[^:]*://' -e 's/\\$//' "$depfile" | xargs cat) |
-        sha256sum | cut -c1-64)
+    inputs=$(sed -e '1s/^[^:]*://' -e 's/\\$//' "$depfile")
+    # A depfile that names a file no longer there belongs to an object left from an older
+    # tree: it says nothing about the file now.
+    for input in $inputs; do
+        if [ ! -e "$input" ]; then
+            echo /dev/null
+            return
+        fi
+    done
+    key=$( (echo "$rules" && printf '%s\n' $inputs | xargs cat) | sha256sum | cut -c1-64)
     echo "$passed/$key"
 }
 
