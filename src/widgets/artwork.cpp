@@ -1,62 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/artwork.h"
 
+#include "widgets/dot_font.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <array>
-#include <utility>
+#include <algorithm>
 
 namespace lumora {
 namespace {
 
-// A 5 x 7 dot-matrix font for the few characters the pictures show; each row is five
-// bits, the highest bit the leftmost dot.
-using Glyph = std::array<quint8, 7>;
-
-Glyph glyphFor(QChar c) {
-    static const std::pair<char, Glyph> font[] = {
-        {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
-        {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-        {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}},
-        {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-        {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
-        {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
-        {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
-        {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
-        {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
-        {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
-        {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
-    };
-    const char key = c.toUpper().toLatin1();
-    for (const auto& [ch, glyph] : font) {
-        if (ch == key)
-            return glyph;
-    }
-    return {};
-}
-
-// Lays the text out as columns of dots, one blank column between characters.
-QList<quint8> dotColumns(const QString& text) {
-    QList<quint8> columns;
-    for (const QChar c : text) {
-        const Glyph glyph = glyphFor(c);
-        for (int bit = 4; bit >= 0; --bit) {
-            quint8 column = 0;
-            for (int row = 0; row < 7; ++row) {
-                if (glyph[row] & (1 << bit))
-                    column |= quint8(1 << row);
-            }
-            columns.append(column);
-        }
-        columns.append(0);
-    }
-    return columns;
-}
-
 void paintDots(QPainter& painter, const QRectF& area, const QString& text, QColor lit) {
-    const QList<quint8> columns = dotColumns(text);
+    const QList<quint8> columns = led::textColumns(text.toUpper().toLatin1());
     const int rows = 9; // a blank row above and below the glyphs
     const qreal pitch = area.height() / rows;
     const int visible = int(area.width() / pitch);

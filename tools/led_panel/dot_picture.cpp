@@ -11,20 +11,4 @@ DotPicture darkPanel(int characters) {
     return DotPicture{QList<quint8>(qsizetype(characters) * kCellWidth, 0)};
 }
 
-QList<quint8> textColumns(const QByteArray& text) {
-    QList<quint8> columns;
-    columns.reserve(text.size() * kCellWidth);
-    for (const char byte : text) {
-        const Glyph rows = glyph(quint8(byte));
-        for (int bit = kGlyphWidth - 1; bit >= 0; --bit) {
-            quint8 column = 0;
-            for (int y = 0; y < kGlyphHeight; ++y)
-                column = quint8(column | ((rows[std::size_t(y)] >> bit & 1) << y));
-            columns.append(column);
-        }
-        columns.append(0);
-    }
-    return columns;
-}
-
 } // namespace lumora::led

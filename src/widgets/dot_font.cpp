@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dot_font.h"
+#include "widgets/dot_font.h"
 
 #include <iterator>
 #include <string_view>
@@ -279,6 +279,22 @@ constexpr quint8 kNoCharacter = 0x98;
 
 Glyph glyph(quint8 byte) {
     return kGlyphs[std::size_t((byte < kFirstByte ? kNoCharacter : byte) - kFirstByte)];
+}
+
+QList<quint8> textColumns(const QByteArray& text) {
+    QList<quint8> columns;
+    columns.reserve(text.size() * kCellWidth);
+    for (const char byte : text) {
+        const Glyph rows = glyph(quint8(byte));
+        for (int bit = kGlyphWidth - 1; bit >= 0; --bit) {
+            quint8 column = 0;
+            for (int y = 0; y < kGlyphHeight; ++y)
+                column = quint8(column | ((rows[std::size_t(y)] >> bit & 1) << y));
+            columns.append(column);
+        }
+        columns.append(0);
+    }
+    return columns;
 }
 
 } // namespace lumora::led

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <array>
@@ -18,5 +20,12 @@ using Glyph = std::array<quint8, kGlyphHeight>;
 // Bytes below 0x20 are no characters; they show the empty box that 0x98, which the code page
 // leaves unassigned, shows too.
 Glyph glyph(quint8 byte);
+
+// A character takes its five columns of dots and the dark one behind it.
+inline constexpr int kCellWidth = kGlyphWidth + 1;
+
+// The text in the display's code page as columns of dots, kCellWidth for each byte, from the
+// left; in each column bit 0 is the top row.
+QList<quint8> textColumns(const QByteArray& text);
 
 } // namespace lumora::led
