@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/artwork.h"
 
-#include "widgets/dot_font.h"
+#include "led/dot_font.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // of one processor core the simulator takes for it. Nothing here passes or fails.
 
 #include "display_simulator.h"
-#include "panel_view.h"
+#include "widgets/panel_view.h"
 #include "simulator_window.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // a bounded time and stays within the panel at every moment, and the player gets through
 // them without stalling. The first byte chooses the panel's width; a slot holds at most 250
 // bytes.
-#include "frame_motion.h"
-#include "message_interpreter.h"
-#include "panel_player.h"
+#include "led/frame_motion.h"
+#include "led/message_interpreter.h"
+#include "led/panel_player.h"
 
 #include <algorithm>
 #include <cstdint>

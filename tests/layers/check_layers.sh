@@ -4,8 +4,9 @@
 #   app/            the main window on top: may include anything
 #   window code     the window files of compose/, editor/ and link/ (the sources of the
 #                   lumora_windows library in src/CMakeLists.txt): no app/
-#   window-free     every other file of compose/, editor/ and link/: only window-free files
-#   widgets/        the pieces windows are built from: only widgets/
+#   window-free     every other file of compose/, editor/ and link/, and all of led/: only
+#                   window-free files
+#   widgets/        the pieces windows are built from: widgets/ and window-free files
 # Prints every wrong arrow as "file: includes target (layer -> layer)".
 set -eu
 src=${1:-$(dirname "$0")/../../src}
@@ -21,6 +22,7 @@ layer_of() {
     case $1 in
     app/*) echo app ;;
     widgets/*) echo widgets ;;
+    led/*) echo logic ;;
     compose/* | editor/* | link/*)
         stem=${1%.*}
         if printf '%s\n' "$window_code" | grep -qx "$stem"; then echo window; else echo logic; fi ;;
@@ -33,13 +35,13 @@ allowed() { # from-layer to-layer
     app:*) return 0 ;;
     window:window | window:widgets | window:logic) return 0 ;;
     logic:logic) return 0 ;;
-    widgets:widgets) return 0 ;;
+    widgets:widgets | widgets:logic) return 0 ;;
     *) return 1 ;;
     esac
 }
 
 status=0
-for file in $(find app widgets compose editor link -name '*.h' -o -name '*.cpp' | sort); do
+for file in $(find app widgets compose editor link led -name '*.h' -o -name '*.cpp' | sort); do
     from=$(layer_of "$file")
     for target in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
         to=$(layer_of "$target")

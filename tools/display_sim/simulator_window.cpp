@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator_window.h"
 
-#include "panel_view.h"
+#include "widgets/panel_view.h"
 #include "slot_list.h"
 
 #include <QHBoxLayout>

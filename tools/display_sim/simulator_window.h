@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display_simulator.h"
-#include "panel_player.h"
+#include "led/panel_player.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 #include "slot_list.h"
 
 #include "compose/code_page.h"
-#include "message_interpreter.h"
-#include "panel_player.h"
+#include "led/message_interpreter.h"
+#include "led/panel_player.h"
 
 #include <QHeaderView>
 

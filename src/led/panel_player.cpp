@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel_player.h"
+#include "led/panel_player.h"
 
-#include "frame_motion.h"
+#include "led/frame_motion.h"
 
 #include <algorithm>
 

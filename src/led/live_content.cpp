@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "live_content.h"
+#include "led/live_content.h"
 
 #include <algorithm>
 #include <array>

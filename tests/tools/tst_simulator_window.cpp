@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_simulator.h"
-#include "frame_motion.h"
+#include "led/frame_motion.h"
 #include "link/ms_comm.h"
 #include "link/protocol.h"
-#include "panel_view.h"
+#include "widgets/panel_view.h"
 #include "simulator_window.h"
 #include "support/test_main.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel_painter.h"
+#include "widgets/panel_painter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "live_content.h"
+#include "led/live_content.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame_motion.h"
-#include "panel_player.h"
+#include "led/frame_motion.h"
+#include "led/panel_player.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dot_picture.h"
+#include "led/dot_picture.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/code_page.h"
-#include "frame_motion.h"
-#include "message_interpreter.h"
-#include "panel_painter.h"
+#include "led/frame_motion.h"
+#include "led/message_interpreter.h"
+#include "widgets/panel_painter.h"
 
 #include <QDir>
 #include <QTest>

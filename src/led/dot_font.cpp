@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/dot_font.h"
+#include "led/dot_font.h"
 
 #include <iterator>
 #include <string_view>

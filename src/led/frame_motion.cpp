@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame_motion.h"
+#include "led/frame_motion.h"
 
 #include <algorithm>
 

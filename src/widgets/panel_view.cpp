@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel_view.h"
+#include "widgets/panel_view.h"
 
-#include "panel_painter.h"
+#include "widgets/panel_painter.h"
 
 #include <QPainter>
 

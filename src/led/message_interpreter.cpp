@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_interpreter.h"
+#include "led/message_interpreter.h"
 
 #include "compose/code_page.h"
 

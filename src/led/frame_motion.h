@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dot_picture.h"
-#include "message_interpreter.h"
+#include "led/dot_picture.h"
+#include "led/message_interpreter.h"
 
 // How a frame moves over the panel and how long it stays.
 namespace lumora::led {
