@@ -55,12 +55,14 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Figures for the display link and lumoractl against the simulated display, and for the
-# simulator's panel; nothing passes or fails.
+# Figures for the display link and lumoractl against the simulated display, for the
+# simulator's panel, and for the main window's picture of the display and its preview; nothing
+# passes or fails.
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
 	./$(BUILD_DIR)/tests/bench_lumoractl ./$(BUILD_DIR)/tools/lumoractl
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_led_panel
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_preview
 
 # A long random run of display commands against a misbehaving simulated display; prints how
 # many commands and faults it survived, and the seed that replays it (SOAK_SEED=n). The test

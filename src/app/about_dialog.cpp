@@ -2,8 +2,8 @@
 #include "app/about_dialog.h"
 
 #include "app/version.h"
-#include "widgets/artwork.h"
 #include "widgets/design_font.h"
+#include "widgets/display_pictures.h"
 #include "widgets/line_shape.h"
 #include "widgets/twips.h"
 
@@ -43,7 +43,7 @@ frmAbout::frmAbout(QWidget* parent)
     // A 2-pixel sunken border around the photo: the box is the photo's size and the border's.
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
-    picIcon->setPixmap(ledDisplayPicture(QSize(141, 77), QStringLiteral("LUMORA")));
+    picIcon->setPixmap(displayPicture(QSize(141, 77), QStringLiteral("Lumora")));
     picIcon->setGeometry(twipsRect(120, 120, 2175, 1215));
 
     lblTitle = makeLabel(this, "lblTitle", twipsRect(2370, 240, 2565, 345), true);

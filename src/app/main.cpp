@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
-#include "widgets/artwork.h"
+#include "widgets/display_pictures.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -4,6 +4,7 @@
 #include "app/about_dialog.h"
 #include "compose/command_language.h"
 #include "compose/composer_panel.h"
+#include "compose/field_preview.h"
 #include "compose/preset_chooser.h"
 #include "editor/common_dialog.h"
 #include "editor/message_editor.h"
@@ -14,12 +15,14 @@
 #include "link/port_list_follower.h"
 #include "widgets/line_shape.h"
 #include "widgets/message_box.h"
+#include "widgets/panel_view.h"
 #include "widgets/pick_list.h"
 #include "widgets/text_box.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 namespace lumora {
@@ -34,6 +37,7 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Main_Form1"));
     buildWindow();
     buildEditorAndComposer();
+    buildPreview();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -58,6 +62,15 @@ void Main_Form1::buildEditorAndComposer() {
         {txt_field, lbl_count, txt_custom, undoCommand_, clearAllCommand_, mnuCut, mnuCopy,
          mnuPaste, mnuSelectAll, menuBar()->findChildren<QAction*>()},
         [this] { composer_->UpdateCustomLimit(); }, this);
+}
+
+// The picture of the display plays the message field; a click on it, or its shortcut, opens the
+// larger preview.
+void Main_Form1::buildPreview() {
+    preview_ = new FieldPreview(txt_field, Image2, this);
+    connect(Image2, &PanelView::clicked, preview_, &FieldPreview::openPreviewWindow);
+    auto* shortcut = new QShortcut(kPreviewShortcut, this);
+    connect(shortcut, &QShortcut::activated, preview_, &FieldPreview::openPreviewWindow);
 }
 
 void Main_Form1::buildDisplayLink() {
@@ -173,9 +186,10 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
             cmd_back2Normal_Click();
         }
     }
-    // An open preset chooser goes with the main window, so that the program ends.
+    // An open preset chooser and the preview go with the main window, so that the program ends.
     if (presetChooser_)
         presetChooser_->close();
+    preview_->closePreviewWindow();
     event->accept();
 }
 
@@ -217,6 +231,9 @@ void Main_Form1::cmd_Built_Click() {
     if (!presetChooser_) {
         presetChooser_ = new frm_BuiltNum(this);
         connect(presetChooser_, &frm_BuiltNum::presetChosen, txt_field, &QLineEdit::setText);
+        connect(presetChooser_, &frm_BuiltNum::presetHighlighted, preview_,
+                &FieldPreview::showPreset);
+        connect(presetChooser_, &frm_BuiltNum::highlightEnded, preview_, &FieldPreview::showField);
     }
     presetChooser_->openChooser();
 }

@@ -4,6 +4,7 @@
 #include "link/protocol.h"
 #include "widgets/command_pair.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -16,14 +17,19 @@ namespace lumora {
 
 class CommonDialog1;
 class ComposerPanel;
+class FieldPreview;
 class DisplayLink;
 class DisplayOperations;
 class LineShape;
 class MSComm;
 class MessageEditor;
+class PanelView;
 class PickList;
 class TextBox;
 class frm_BuiltNum;
+
+// Opens the preview of the display; no command of the menus uses it.
+inline const QKeySequence kPreviewShortcut(Qt::CTRL | Qt::Key_P);
 
 // The main window: it owns the state every command shares, runs the start-up before it is
 // first shown and asks the exit question when it closes. The editing commands, the composer
@@ -61,6 +67,7 @@ private:
     void buildMessageFrame();
     void buildMenus();
     void buildEditorAndComposer();
+    void buildPreview();
     void buildDisplayLink();
     void setTabOrder();
     void wireEvents();
@@ -93,7 +100,7 @@ private:
     PickList* Combo1 = nullptr;
     QPushButton* cmd_test = nullptr;
     QPushButton* cmd_back2Normal = nullptr;
-    QLabel* Image2 = nullptr;
+    PanelView* Image2 = nullptr;
     QLabel* Label7 = nullptr;
     PickList* Combo2 = nullptr;
     QPushButton* cmd_Read = nullptr;
@@ -152,6 +159,7 @@ private:
 
     MessageEditor* editor_ = nullptr;
     ComposerPanel* composer_ = nullptr;
+    FieldPreview* preview_ = nullptr;
     QTimer* Timer1 = nullptr;
     MSComm* MSComm1 = nullptr;
     DisplayLink* link_ = nullptr;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, placed where the window was drawn up (in twips).
 #include "app/main_form.h"
-#include "widgets/artwork.h"
+#include "led/panel_settings.h"
 #include "widgets/design_font.h"
+#include "widgets/display_pictures.h"
 #include "widgets/line_shape.h"
+#include "widgets/panel_view.h"
+#include "widgets/pc_picture.h"
 #include "widgets/pick_list.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
@@ -122,9 +125,13 @@ void Main_Form1::buildConnectionFrame() {
     cmd_back2Normal =
         makeButton(Frame1, "cmd_back2Normal", "Disconnect", twipsRect(120, 2160, 1335, 375),
                    "Disconnect from Display and return it in Normal mode");
-    Image2 = place(new QLabel(Frame1), "Image2", twipsRect(4680, 600, 2415, 375));
-    Image2->setPixmap(ledDisplayPicture(Image2->size(), QStringLiteral("12:30")));
-    Image2->setScaledContents(true);
+    Image2 = place(new PanelView(led::kDefaultCharacters, Frame1), "Image2",
+                   twipsRect(4680, 600, 2415, 375));
+    Image2->setMargin(2);
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setToolTip(QStringLiteral("The message as the display will play it. Click, or press "
+                                      "%1, to see it larger.")
+                           .arg(kPreviewShortcut.toString(QKeySequence::NativeText)));
     Image2->setAccessibleName(QStringLiteral("LED display"));
     Label7 =
         makeLabel(Frame1, "Label7", "Message:", twipsRect(5520, 1140, 735, 195), Qt::AlignRight);

@@ -39,6 +39,10 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
 
     connect(OKButton, &QPushButton::clicked, this, &frm_BuiltNum::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(Combo2, &QComboBox::highlighted, this,
+            [this](int position) { emit presetHighlighted(presetIndexAt(position)); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &frm_BuiltNum::highlightSelected);
+    connect(Combo2, &PickList::popupHidden, this, &frm_BuiltNum::highlightSelected);
     load();
 }
 
@@ -67,11 +71,36 @@ void frm_BuiltNum::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void frm_BuiltNum::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            highlightSelected();
+        else
+            emit highlightEnded();
+    }
+    QDialog::changeEvent(event);
+}
+
+void frm_BuiltNum::hideEvent(QHideEvent* event) {
+    emit highlightEnded();
+    QDialog::hideEvent(event);
+}
+
+void frm_BuiltNum::highlightSelected() {
+    if (isActiveWindow() && Combo2->hasSelection())
+        emit presetHighlighted(presetIndexAt(Combo2->currentIndex()));
+}
+
+// An entry's item value is the index of its preset.
+int frm_BuiltNum::presetIndexAt(int position) const {
+    const int index = Combo2->itemData(position).toInt();
+    return index >= 0 && index < int(presetMessages().size()) ? index : -1;
+}
+
 void frm_BuiltNum::OKButton_Click() {
-    const auto presets = presetMessages();
-    const int index = Combo2->itemValue();
-    if (index >= 0 && index < int(presets.size()))
-        emit presetChosen(QString::fromLatin1(presets[index]));
+    const int index = presetIndexAt(Combo2->currentIndex());
+    if (index >= 0)
+        emit presetChosen(QString::fromLatin1(presetMessages()[std::size_t(index)]));
     close();
 }
 

@@ -22,13 +22,23 @@ public:
 
 signals:
     void presetChosen(const QString& text);
+    // While the chooser is the active window: the preset its list highlights, the selected
+    // one or, while the list is open, the one under the pointer or the keys. The highlight
+    // ends when the chooser closes or another window becomes active.
+    void presetHighlighted(int index);
+    void highlightEnded();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void load();
     void OKButton_Click();
+    // The index into presetMessages() of an entry of the list; -1 for none.
+    int presetIndexAt(int position) const;
+    void highlightSelected();
 
     PickList* Combo2 = nullptr;
     QPushButton* OKButton = nullptr;

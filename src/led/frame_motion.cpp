@@ -10,26 +10,42 @@ constexpr quint8 kAllRows = (1 << kPanelRows) - 1;
 // A rolling second leaves one dark row between the old digit and the new.
 constexpr int kRollSteps = kPanelRows + 1;
 
-bool isStill(Effect effect) {
-    return effect == Effect::Static || effect == Effect::Still || effect == Effect::AnimatedSeconds;
-}
-
 int holdMs(const Frame& frame) {
     if (frame.waitSeconds)
         return *frame.waitSeconds * 1000;
     return isStill(frame.effect) ? kStillWithoutWaitMs : 0;
 }
 
-// Running text comes in until its start reaches the left edge (or, when it is wider than the
-// panel, until its end is in), waits there, and leaves to the left.
-int runningPosition(int elapsedMs, int panelWidth, int textWidth, int hold) {
-    const int stop = textWidth <= panelWidth ? 0 : panelWidth - textWidth;
+// Where running text comes to rest: its start at the left edge or, when it is wider than the
+// panel, its end at the right edge.
+int runningStop(int panelWidth, int textWidth) {
+    return textWidth <= panelWidth ? 0 : panelWidth - textWidth;
+}
+
+// Running text comes in until it comes to rest, waits there, and leaves to the left (unless
+// it stays for the still text that follows it).
+int runningPosition(const Frame& frame, int elapsedMs, int panelWidth, int textWidth) {
+    const int stop = runningStop(panelWidth, textWidth);
     const int inMs = (panelWidth - stop) * kRunningStepMs;
     if (elapsedMs < inMs)
         return panelWidth - elapsedMs / kRunningStepMs;
-    if (elapsedMs < inMs + hold)
+    const int hold = holdMs(frame);
+    if (elapsedMs < inMs + hold || !frame.leavesPanel)
         return stop;
     return stop - (elapsedMs - inMs - hold) / kRunningStepMs;
+}
+
+// What the frame shows, as columns of dots: its text as it stands, and the fields the display
+// fills in with the plain zero of its clocks.
+QList<quint8> shownColumns(const Frame& frame, const Readings& readings) {
+    QList<quint8> columns;
+    for (const Piece& piece : frame.pieces) {
+        if (const auto* characters = std::get_if<QByteArray>(&piece))
+            columns += textColumns(*characters);
+        else
+            columns += textColumns(fieldText(std::get<Field>(piece), readings), Zero::Plain);
+    }
+    return columns;
 }
 
 // How many rows the text still has to go before it is in place.
@@ -47,12 +63,11 @@ quint8 fromAbove(quint8 column, int rows) {
 
 // The characters that changed with the last second roll up: the old ones out at the top,
 // the new ones in from below.
-void rollChangedCharacters(QList<quint8>& columns, const QByteArray& now, const QByteArray& before,
-                           int msIntoSecond) {
+void rollChangedCharacters(QList<quint8>& columns, const QList<quint8>& old, const QByteArray& now,
+                           const QByteArray& before, int msIntoSecond) {
     const int step = msIntoSecond / kRollStepMs;
     if (step >= kRollSteps || before.size() != now.size())
         return;
-    const QList<quint8> old = textColumns(before);
     for (qsizetype cell = 0; cell < now.size(); ++cell) {
         if (now.at(cell) == before.at(cell))
             continue;
@@ -66,8 +81,11 @@ void rollChangedCharacters(QList<quint8>& columns, const QByteArray& now, const 
 int frameDurationMs(const Frame& frame, int characters, const Readings& readings) {
     switch (frame.effect) {
     case Effect::Running: {
-        const auto textWidth = shownText(frame, readings).size() * kCellWidth;
-        return int(characters * kCellWidth + textWidth) * kRunningStepMs + holdMs(frame);
+        const int panelWidth = characters * kCellWidth;
+        const int textWidth = int(shownText(frame, readings).size()) * kCellWidth;
+        const int way = frame.leavesPanel ? panelWidth + textWidth
+                                          : panelWidth - runningStop(panelWidth, textWidth);
+        return way * kRunningStepMs + holdMs(frame);
     }
     case Effect::MoveUp:
     case Effect::MoveDown:
@@ -84,14 +102,13 @@ int frameDurationMs(const Frame& frame, int characters, const Readings& readings
 DotPicture framePicture(const Frame& frame, int elapsedMs, int characters,
                         const Readings& readings) {
     DotPicture picture = darkPanel(characters);
-    const QByteArray text = shownText(frame, readings);
-    QList<quint8> columns = textColumns(text);
+    QList<quint8> columns = shownColumns(frame, readings);
     const int panelWidth = int(picture.columns.size());
     const int textWidth = int(columns.size());
     int left = 0;
     switch (frame.effect) {
     case Effect::Running:
-        left = runningPosition(elapsedMs, panelWidth, textWidth, holdMs(frame));
+        left = runningPosition(frame, elapsedMs, panelWidth, textWidth);
         break;
     case Effect::MoveUp:
     case Effect::MoveDown:
@@ -107,7 +124,8 @@ DotPicture framePicture(const Frame& frame, int elapsedMs, int characters,
     case Effect::AnimatedSeconds: {
         Readings aSecondBefore = readings;
         aSecondBefore.now = readings.now.addSecs(-1);
-        rollChangedCharacters(columns, text, shownText(frame, aSecondBefore),
+        rollChangedCharacters(columns, shownColumns(frame, aSecondBefore),
+                              shownText(frame, readings), shownText(frame, aSecondBefore),
                               readings.now.time().msec());
         break;
     }

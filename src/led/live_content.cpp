@@ -31,8 +31,9 @@ QByteArray temperature(double celsius) {
 } // namespace
 
 QByteArray fieldText(Field field, const Readings& readings) {
-    const QDate date = readings.now.date();
-    const QTime time = readings.now.time();
+    const QDateTime local = readings.now.toLocalTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
     const QByteArray day = twoDigits(date.day());
     const QByteArray month = twoDigits(date.month());
     const QByteArray year = twoDigits(date.year() % 100);

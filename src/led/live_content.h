@@ -31,6 +31,7 @@ inline constexpr double kDefaultInsideTemperature = 21.5;
 inline constexpr double kHighestTemperature = 99.9;
 
 struct Readings {
+    // The clock and the date show it in local time, whatever time it is given in.
     QDateTime now;
     double outsideTemperature = kDefaultOutsideTemperature;
     double insideTemperature = kDefaultInsideTemperature;

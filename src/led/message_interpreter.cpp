@@ -127,8 +127,8 @@ private:
         for (const ContentCode& code : kContentCodes) {
             if (!rest.starts_with(code.text))
                 continue;
-            at_ += qsizetype(code.text.size());
             Frame& frame = openFrame();
+            at_ += qsizetype(code.text.size());
             if (code.field)
                 frame.pieces.append(*code.field);
             return;
@@ -147,8 +147,11 @@ private:
     // Text before any effect code runs, as the display's name says; text after a wait goes on
     // with the effect before it.
     Frame& openFrame() {
-        if (!frameOpen_)
-            open_ = Frame{lastEffect_, {}, std::nullopt};
+        if (!frameOpen_) {
+            open_ = Frame{};
+            open_.effect = lastEffect_;
+            openedAt_ = at_;
+        }
         frameOpen_ = true;
         return open_;
     }
@@ -162,8 +165,13 @@ private:
     }
 
     void closeFrame() {
-        if (frameOpen_)
-            result_.frames.append(open_);
+        if (!frameOpen_)
+            return;
+        open_.source = message_.mid(openedAt_, at_ - openedAt_);
+        if (isStill(open_.effect) && !result_.frames.isEmpty() &&
+            result_.frames.back().effect == Effect::Running)
+            result_.frames.back().leavesPanel = false;
+        result_.frames.append(open_);
         frameOpen_ = false;
     }
 
@@ -175,6 +183,7 @@ private:
     const QByteArray& message_;
     qsizetype at_ = 0;
     Frame open_;
+    qsizetype openedAt_ = 0;
     bool frameOpen_ = false;
     Effect lastEffect_ = Effect::Running;
     Interpretation result_;
@@ -184,6 +193,29 @@ private:
 
 Interpretation interpretMessage(const QByteArray& message) {
     return MessageReader(message).read();
+}
+
+QStringList panelNotes(const QByteArray& message, int characters) {
+    const Interpretation interpretation = interpretMessage(message);
+    QStringList notes = interpretation.notes;
+    // Every field always takes the same number of characters, so any moment measures it.
+    const Readings anyMoment{QDateTime(QDate(2000, 1, 1), QTime(0, 0))};
+    for (const Frame& frame : interpretation.frames) {
+        if (frame.effect == Effect::Running)
+            continue;
+        QByteArray shown = shownText(frame, anyMoment);
+        while (shown.endsWith(' '))
+            shown.chop(1);
+        if (shown.size() <= characters)
+            continue;
+        const QString note =
+            QStringLiteral("\"%1\" is wider than the panel's %2 characters: cut at its right edge.")
+                .arg(decodeMessage(frame.source).trimmed())
+                .arg(characters);
+        if (!notes.contains(note))
+            notes.append(note);
+    }
+    return notes;
 }
 
 QByteArray shownText(const Frame& frame, const Readings& readings) {

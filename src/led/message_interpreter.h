@@ -25,6 +25,11 @@ enum class Effect {
     AnimatedSeconds, // "^d": still, and each new second rolls in
 };
 
+// Still text stands where it is shown; the others move.
+inline bool isStill(Effect effect) {
+    return effect == Effect::Static || effect == Effect::Still || effect == Effect::AnimatedSeconds;
+}
+
 // A piece of what a frame shows: characters as they stand, or a field the display fills in.
 using Piece = std::variant<QByteArray, Field>;
 
@@ -33,6 +38,12 @@ struct Frame {
     QList<Piece> pieces;
     // The wait behind the frame ("^05"), in seconds.
     std::optional<int> waitSeconds;
+    // Running text leaves the panel to the left, unless still text follows it: then it stops
+    // where it came to rest, which is where the still text stands, as Add's running clock
+    // followed by the same clock held means it.
+    bool leavesPanel = true;
+    // The part of the message this frame was read from, for the notes.
+    QByteArray source;
 };
 
 struct Interpretation {
@@ -45,5 +56,10 @@ struct Interpretation {
 Interpretation interpretMessage(const QByteArray& message);
 
 QByteArray shownText(const Frame& frame, const Readings& readings);
+
+// The notes of interpretMessage, and one for each still or moving frame whose text is wider
+// than a panel of `characters`: the panel shows its start and cuts it at the right edge.
+// Spaces at its end are not counted, since cutting them changes nothing on the panel.
+QStringList panelNotes(const QByteArray& message, int characters);
 
 } // namespace lumora::led

@@ -17,20 +17,39 @@ qsizetype positionInOrder(int code) {
 } // namespace
 
 PanelPlayer::PanelPlayer(int characters, QObject* parent)
-    : QObject(parent), characters_(characters), clock_([] { return QDateTime::currentDateTime(); }),
-      picture_(darkPanel(characters)) {
+    : QObject(parent), characters_(characters),
+      clock_([] { return QDateTime::currentDateTimeUtc(); }), picture_(darkPanel(characters)) {
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.setInterval(1000 / kFramesPerSecond);
     connect(&ticker_, &QTimer::timeout, this, &PanelPlayer::update);
 }
 
+void PanelPlayer::setCharacters(int characters) {
+    characters_ = characters;
+    update();
+}
+
 void PanelPlayer::setTemperatures(double outside, double inside) {
     outside_ = outside;
     inside_ = inside;
+    update();
 }
 
 void PanelPlayer::setSlot(int code, bool active, const QByteArray& message) {
     slots_.at(std::size_t(code)) = Slot{active, interpretMessage(message).frames};
+    startChangedSlotAgain(code);
+}
+
+void PanelPlayer::editSlot(int code, const QByteArray& message) {
+    Slot& slot = slots_.at(std::size_t(code));
+    slot.frames = interpretMessage(message).frames;
+    if (current_ == code && frameIndex_ < slot.frames.size() && canPlay(code, readings()))
+        update();
+    else
+        startChangedSlotAgain(code);
+}
+
+void PanelPlayer::startChangedSlotAgain(int code) {
     const Readings now = readings();
     if (alone_) {
         if (*alone_ == code) {
@@ -61,7 +80,21 @@ void PanelPlayer::playAlone(int code) {
 }
 
 void PanelPlayer::start() {
-    ticker_.start();
+    started_ = true;
+    updateTicker();
+    update();
+}
+
+void PanelPlayer::setPaused(bool paused) {
+    if (paused == isPaused())
+        return;
+    if (paused) {
+        pausedAt_ = clock_();
+    } else {
+        frameStart_ = frameStart_.addMSecs(pausedAt_.msecsTo(clock_()));
+        pausedAt_ = QDateTime();
+    }
+    updateTicker();
     update();
 }
 
@@ -98,8 +131,20 @@ void PanelPlayer::update() {
                             characters_, now));
 }
 
+QDateTime PanelPlayer::now() const {
+    return isPaused() ? pausedAt_ : clock_();
+}
+
 Readings PanelPlayer::readings() const {
-    return Readings{clock_(), outside_, inside_};
+    return Readings{now(), outside_, inside_};
+}
+
+void PanelPlayer::updateTicker() {
+    const bool wanted = started_ && !isPaused() && current_ >= 0;
+    if (wanted && !ticker_.isActive())
+        ticker_.start();
+    else if (!wanted && ticker_.isActive())
+        ticker_.stop();
 }
 
 bool PanelPlayer::canPlay(int code, const Readings& readings) const {
@@ -125,6 +170,7 @@ void PanelPlayer::moveTo(int code) {
     if (code == current_)
         return;
     current_ = code;
+    updateTicker();
     emit currentSlotChanged(code);
 }
 

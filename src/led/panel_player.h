@@ -28,11 +28,19 @@ public:
     explicit PanelPlayer(int characters, QObject* parent = nullptr);
 
     int characters() const { return characters_; }
-    // The computer's clock unless another is given.
+    // A panel of another width; what plays goes on from where it was.
+    void setCharacters(int characters);
+    // The computer's clock unless another is given. The computer's is read in UTC: the player
+    // asks it fifty times a second, and local time costs a look at the time zone each time,
+    // which only the clock and the date need.
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setTemperatures(double outside, double inside);
     // Only active slots take part in the loop; any slot can play alone.
     void setSlot(int code, bool active, const QByteArray& message);
+    // A message edited while it plays: the panel goes on from the same moment of the same
+    // frame, where the new message still has that frame, so that each change shows at once
+    // in its place; otherwise the message starts again.
+    void editSlot(int code, const QByteArray& message);
 
     // The loop of active slots, beginning with this slot (or the next active one after it).
     void playAll(int firstCode = kSlotOrder.front());
@@ -42,9 +50,14 @@ public:
     int currentSlot() const { return current_; }
 
     // Brings the picture up to the clock's time. The player's own timer calls it fifty times
-    // a second once start() is called.
+    // a second once start() is called, while there is something to play and the player is
+    // not paused; with nothing to play, no timer runs.
     void update();
     void start();
+    // Holds the picture, the clock's and the date's included, until play goes on from there.
+    void setPaused(bool paused);
+    bool isPaused() const { return pausedAt_.isValid(); }
+    bool isTicking() const { return ticker_.isActive(); }
     DotPicture picture() const { return picture_; }
 
 signals:
@@ -57,7 +70,11 @@ private:
         QList<Frame> frames;
     };
 
+    // The slot changed: where it is on the panel, or may now come on, it starts again.
+    void startChangedSlotAgain(int code);
+    QDateTime now() const;
     Readings readings() const;
+    void updateTicker();
     bool canPlay(int code, const Readings& readings) const;
     // The first slot that can play, going round the slot order from `position` on.
     int playableFrom(qsizetype position, const Readings& readings) const;
@@ -74,6 +91,8 @@ private:
     int current_ = -1;
     qsizetype frameIndex_ = 0;
     QDateTime frameStart_;
+    QDateTime pausedAt_;
+    bool started_ = false;
     DotPicture picture_;
     QTimer ticker_;
 };

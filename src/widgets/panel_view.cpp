@@ -3,13 +3,14 @@
 
 #include "widgets/panel_painter.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace lumora {
 namespace {
 
-// Black all round the dots, as on the display's face.
-constexpr int kBorder = 8;
 constexpr int kPreferredPitch = 16;
 
 } // namespace
@@ -22,32 +23,62 @@ PanelView::PanelView(int characters, QWidget* parent)
 }
 
 void PanelView::setPicture(const led::DotPicture& picture) {
+    if (picture == picture_)
+        return;
     picture_ = picture;
+    drawn_ = QImage();
+    // At once, while the player's tick is still being handled: waiting for the next pass of
+    // the event loop would wake the program twice for every step of running text.
+    repaint();
+}
+
+void PanelView::setMargin(int pixels) {
+    margin_ = pixels;
+    drawn_ = QImage();
+    updateGeometry();
     update();
 }
 
+int PanelView::pitch() const {
+    return led::dotPitch(rect().adjusted(margin_, margin_, -margin_, -margin_).size(), picture_);
+}
+
+QRect PanelView::panelRect() const {
+    const QSize size(int(picture_.columns.size()) * pitch(), led::kPanelRows * pitch());
+    QRect panel(QPoint(0, 0), size);
+    panel.moveCenter(rect().center());
+    return panel;
+}
+
 int PanelView::heightForWidth(int width) const {
-    const int pitch = std::max<int>(1, (width - 2 * kBorder) / int(picture_.columns.size()));
-    return pitch * led::kPanelRows + 2 * kBorder;
+    const int columns = std::max<int>(1, int(picture_.columns.size()));
+    const int dotPitch = std::max(1, (width - 2 * margin_) / columns);
+    return dotPitch * led::kPanelRows + 2 * margin_;
 }
 
 QSize PanelView::sizeHint() const {
-    const int width = int(picture_.columns.size()) * kPreferredPitch + 2 * kBorder;
+    const int width = int(picture_.columns.size()) * kPreferredPitch + 2 * margin_;
     return {width, heightForWidth(width)};
 }
 
 QSize PanelView::minimumSizeHint() const {
-    const int width = int(picture_.columns.size()) * 2 + 2 * kBorder;
+    const int width = int(picture_.columns.size()) * 2 + 2 * margin_;
     return {width, heightForWidth(width)};
 }
 
 void PanelView::paintEvent(QPaintEvent*) {
+    const int dotPitch = pitch();
+    if (drawn_.height() != led::kPanelRows * dotPitch)
+        drawn_ = led::renderPanel(picture_, dotPitch);
     QPainter painter(this);
     painter.fillRect(rect(), QColor(led::kPanelBackground));
-    const QRect area = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-    const QImage panel = led::renderPanel(picture_, led::dotPitch(area.size(), picture_));
-    const QRect placed(QPoint(0, 0), panel.size());
-    painter.drawImage(placed.translated(area.center() - placed.center()), panel);
+    painter.drawImage(panelRect().topLeft(), drawn_);
+}
+
+void PanelView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace lumora

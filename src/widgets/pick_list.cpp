@@ -32,4 +32,9 @@ void PickList::showPopup() {
     QComboBox::showPopup();
 }
 
+void PickList::hidePopup() {
+    QComboBox::hidePopup();
+    emit popupHidden();
+}
+
 } // namespace lumora

@@ -22,10 +22,13 @@ public:
 
     // Raises aboutToShowPopup() first, so that the entries can be brought up to date.
     void showPopup() override;
+    void hidePopup() override;
 
 signals:
     void picked();
     void aboutToShowPopup();
+    // The open list closed, whether an entry was picked or not.
+    void popupHidden();
 };
 
 } // namespace lumora

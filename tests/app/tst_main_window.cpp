@@ -82,7 +82,8 @@ void MainWindowTest::controlsStandWhereTheWindowWasDrawn_data() {
         "Connect to Display or Test the connection");
     row("cmd_back2Normal", "Disconnect", {120, 2160, 1335, 375},
         "Disconnect from Display and return it in Normal mode");
-    row("Image2", "", {4680, 600, 2415, 375});
+    row("Image2", "", {4680, 600, 2415, 375},
+        "The message as the display will play it. Click, or press Ctrl+P, to see it larger.");
     row("Combo2", "", {6360, 1080, 630, 315}, "Select number of message");
     row("cmd_Read", "Upload", {5880, 1440, 1335, 375}, "Read Message from EEPROM");
     row("cmd_Write", "Download", {5880, 1800, 1335, 375}, "Write the message into EEPROM");

@@ -4,8 +4,8 @@
 // of one processor core the simulator takes for it. Nothing here passes or fails.
 
 #include "display_simulator.h"
-#include "widgets/panel_view.h"
 #include "simulator_window.h"
+#include "widgets/panel_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever bytes a slot holds, reading them as the display plays them ends, every frame takes
-// a bounded time and stays within the panel at every moment, and the player gets through
-// them without stalling. The first byte chooses the panel's width; a slot holds at most 250
-// bytes.
+// a bounded time and stays within the panel at every moment, the notes on them can be made,
+// and the player gets through them without stalling, also while they are edited and paused. The
+// first byte chooses the panel's width; a slot holds at most 250 bytes.
 #include "led/frame_motion.h"
 #include "led/message_interpreter.h"
 #include "led/panel_player.h"
@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             100};
 
     const Interpretation interpretation = interpretMessage(message);
+    if (panelNotes(message, characters).size() < interpretation.notes.size())
+        std::abort();
     // No frame shows more characters than the message has bytes.
     const int longestMs =
         (characters + int(message.size())) * kCellWidth * kRunningStepMs + kLongestWaitMs;
@@ -58,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.playAll();
     for (int tick = 0; tick < 50; ++tick) {
         now = now.addMSecs(613);
+        if (tick % 10 == 5)
+            player.editSlot(1, message.mid(tick % (message.size() + 1)));
+        player.setPaused(tick % 7 == 3);
         player.update();
         checkWithinPanel(player.picture(), characters);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/code_page.h"
 #include "compose/command_language.h"
+#include "compose/presets.h"
 #include "led/frame_motion.h"
 #include "led/message_interpreter.h"
 
@@ -39,6 +40,11 @@ int running(int characters, int waitMs = 0) {
     return (kPanelDots + characters * kCellWidth) * kRunningStepMs + waitMs;
 }
 
+// How long it takes to come to rest, when still text follows it and it does not leave.
+int runningIn(int characters) {
+    return std::max(kPanelDots, characters * kCellWidth) * kRunningStepMs;
+}
+
 constexpr int kMove = kPanelRows * kMoveStepMs;
 
 QList<Played> played(const QList<Frame>& frames) {
@@ -68,10 +74,11 @@ QString waitsForNothing(const QString& code) {
 }
 
 // The panel with the text placed `left` dots from the left edge; `rows` > 0 lowers it by that
-// many rows (coming up from below), < 0 raises it (coming down from above).
-DotPicture placed(const QByteArray& text, int left, int rows = 0) {
+// many rows (coming up from below), < 0 raises it (coming down from above). The display fills
+// in clocks and dates with a plain zero.
+DotPicture placed(const QByteArray& text, int left, int rows = 0, Zero zero = Zero::Slashed) {
     DotPicture picture = darkPanel(kCharacters);
-    const QList<quint8> columns = textColumns(text);
+    const QList<quint8> columns = textColumns(text, zero);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const qsizetype x = left + i;
         if (x < 0 || x >= picture.columns.size())
@@ -103,6 +110,12 @@ private slots:
     void animatedSecondsRollOnlyTheChangedCharacters();
     void thermometersShowSignAndOneDecimal_data();
     void thermometersShowSignAndOneDecimal();
+    void runningTextStopsWhereTheHoldShowsIt_data();
+    void runningTextStopsWhereTheHoldShowsIt();
+    void clocksAndDatesDrawAPlainZero();
+    void notesSayWhatThePanelCuts_data();
+    void notesSayWhatThePanelCuts();
+    void presetsPlayWithoutANote();
 };
 
 void MessageInterpreterTest::framesOfAMessage_data() {
@@ -122,10 +135,20 @@ void MessageInterpreterTest::framesOfAMessage_data() {
         << QList<Played>{{Effect::MoveUpDown, "Hi", kMove}} << QStringList();
     QTest::newRow("static without a wait stays a second") << QByteArray("^PHi")
         << QList<Played>{{Effect::Static, "Hi", kStillWithoutWaitMs}} << QStringList();
-    QTest::newRow("running, then the same still")
+    QTest::newRow("running, then the same still: it stops where the still one stands")
         << bytes(MakeFragment(1, 1, 5, {}))
-        << QList<Played>{{Effect::Running, "  09:07 ", running(8)},
+        << QList<Played>{{Effect::Running, "  09:07 ", runningIn(8)},
                          {Effect::Still, "  09:07 ", 5000}} << QStringList();
+    QTest::newRow("running wider than the panel, then still: it stops with its end in")
+        << QByteArray("^A  `Dddd `Bdd.mm.yy^D`Bdd.mm.yy^01")
+        << QList<Played>{{Effect::Running, " Tue 05.03.24", runningIn(13)},
+                         {Effect::Still, "05.03.24", 1000}} << QStringList();
+    QTest::newRow("running with a wait, then static") << QByteArray("^A Hi^02^PHo")
+        << QList<Played>{{Effect::Running, "Hi", runningIn(2) + 2000},
+                         {Effect::Static, "Ho", kStillWithoutWaitMs}} << QStringList();
+    QTest::newRow("running, then moving: it leaves") << QByteArray("^A Hi^UHo")
+        << QList<Played>{{Effect::Running, "Hi", running(2)}, {Effect::MoveUp, "Ho", kMove}}
+        << QStringList();
     QTest::newRow("moving in, then animated seconds") << QByteArray("^U`Ahh:mm:ss^d`Ahh:mm:ss^04")
         << QList<Played>{{Effect::MoveUp, "09:07:03", kMove},
                          {Effect::AnimatedSeconds, "09:07:03", 4000}} << QStringList();
@@ -146,7 +169,7 @@ void MessageInterpreterTest::framesOfAMessage_data() {
         << QList<Played>{{Effect::MoveUp, "A", kMove + 1000}, {Effect::MoveUp, "B", kMove}}
         << QStringList();
     QTest::newRow("text before any effect runs") << QByteArray("Hello^D`Edd")
-        << QList<Played>{{Effect::Running, "Hello", running(5)},
+        << QList<Played>{{Effect::Running, "Hello", runningIn(5)},
                          {Effect::Still, "Tu", kStillWithoutWaitMs}} << QStringList();
 
     // Custom text holding carets and grave accents that are no codes.
@@ -168,7 +191,7 @@ void MessageInterpreterTest::framesOfAMessage_data() {
     QTest::newRow("wait with one digit") << QByteArray("^P^5x")
         << QList<Played>{{Effect::Static, "^5x", kStillWithoutWaitMs}} << QStringList{noCode("^5")};
     QTest::newRow("wait at the start") << QByteArray("^05^PX")
-        << QList<Played>{{Effect::Running, "^05", running(3)},
+        << QList<Played>{{Effect::Running, "^05", runningIn(3)},
                          {Effect::Static, "X", kStillWithoutWaitMs}}
         << QStringList{waitsForNothing("^05")};
     QTest::newRow("two waits in a row") << QByteArray("^PX^01^02")
@@ -273,7 +296,7 @@ void MessageInterpreterTest::animatedSecondsRollOnlyTheChangedCharacters() {
     rolling.now = kFixed.now.addMSecs(twoRows);
     const DotPicture picture = framePicture(frame, 0, kCharacters, rolling);
 
-    DotPicture expected = placed("09:07:03", 0);
+    DotPicture expected = placed("09:07:03", 0, 0, Zero::Plain);
     const QList<quint8> before = textColumns("2");
     const QList<quint8> after = textColumns("3");
     const qsizetype lastCell = 7 * kCellWidth;
@@ -282,7 +305,7 @@ void MessageInterpreterTest::animatedSecondsRollOnlyTheChangedCharacters() {
     QCOMPARE(picture, expected);
 
     rolling.now = kFixed.now.addMSecs((kPanelRows + 1) * kRollStepMs);
-    QCOMPARE(framePicture(frame, 0, kCharacters, rolling), placed("09:07:03", 0));
+    QCOMPARE(framePicture(frame, 0, kCharacters, rolling), placed("09:07:03", 0, 0, Zero::Plain));
 }
 
 void MessageInterpreterTest::thermometersShowSignAndOneDecimal_data() {
@@ -304,6 +327,94 @@ void MessageInterpreterTest::thermometersShowSignAndOneDecimal() {
     const Readings readings{kFixed.now, celsius, celsius};
     QCOMPARE(fieldText(Field::OutsideTemperature, readings), shown);
     QCOMPARE(fieldText(Field::InsideTemperature, readings), shown);
+}
+
+void MessageInterpreterTest::runningTextStopsWhereTheHoldShowsIt_data() {
+    QTest::addColumn<QByteArray>("message");
+    // Add's running forms with a wait: the running text, then the same text held.
+    for (const int content : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}) {
+        const QString fragment = MakeFragment(1, content, 5, {});
+        QTest::newRow(qPrintable(fragment)) << bytes(fragment);
+    }
+    for (const int preset : {6, 7, 8, 9})
+        QTest::newRow(qPrintable(QStringLiteral("preset %1").arg(preset)))
+            << QByteArray(lumora::presetMessages()[std::size_t(preset - 1)]);
+}
+
+// Where running text is followed by still text, the panel goes from the run to the still text
+// with no dark picture between and nothing jumping: the run's next step would be the still
+// text's first picture.
+void MessageInterpreterTest::runningTextStopsWhereTheHoldShowsIt() {
+    QFETCH(QByteArray, message);
+    // Half a second into the minute's third second: no second is rolling in.
+    const Readings readings{kFixed.now.addMSecs(500), -4.5, 21.5};
+    const QList<Frame> frames = interpretMessage(message).frames;
+    int pairs = 0;
+    for (qsizetype i = 0; i + 1 < frames.size(); ++i) {
+        if (frames[i].effect != Effect::Running || !isStill(frames[i + 1].effect))
+            continue;
+        ++pairs;
+        // The run's last picture is one step from rest; its next step is the still text.
+        const int end = frameDurationMs(frames[i], kCharacters, readings);
+        QVERIFY(framePicture(frames[i], end - 1, kCharacters, readings) != darkPanel(kCharacters));
+        QCOMPARE(framePicture(frames[i], end, kCharacters, readings),
+                 framePicture(frames[i + 1], 0, kCharacters, readings));
+    }
+    QVERIFY(pairs > 0);
+}
+
+void MessageInterpreterTest::clocksAndDatesDrawAPlainZero() {
+    const DotPicture picture = framePicture(onlyFrame("^P0`Bdd"), 0, kCharacters, kFixed);
+    const QList<quint8> typed = picture.columns.mid(0, kCellWidth);
+    const QList<quint8> filledIn = picture.columns.mid(kCellWidth, kCellWidth);
+    QCOMPARE(typed, textColumns("0"));
+    QCOMPARE(filledIn, textColumns("0", Zero::Plain));
+    QVERIFY(typed != filledIn);
+}
+
+void MessageInterpreterTest::notesSayWhatThePanelCuts_data() {
+    // clang-format off
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QStringList>("notes");
+
+    const auto cut = [](const QString& source, int characters) {
+        return QStringLiteral("\"%1\" is wider than the panel's %2 characters: cut at its right "
+                              "edge.").arg(source).arg(characters);
+    };
+    QTest::newRow("static") << QByteArray("^PGood morning") << 8
+        << QStringList{cut("^PGood morning", 8)};
+    QTest::newRow("still text after a wait") << QByteArray("^PHi^01Good morning") << 8
+        << QStringList{cut("Good morning", 8)};
+    QTest::newRow("moving down, a thermometer") << QByteArray("^L`0 `F-xx,x`2 C Tue") << 8
+        << QStringList{cut("^L`0 `F-xx,x`2 C Tue", 8)};
+    QTest::newRow("fits a wider panel") << QByteArray("^PGood morning") << 12 << QStringList();
+    QTest::newRow("running text crosses the panel") << QByteArray("^A Good morning") << 8
+        << QStringList();
+    QTest::newRow("spaces at the end are not cut text") << QByteArray("^PMorning     ") << 8
+        << QStringList();
+    QTest::newRow("beside a note of the interpreter") << QByteArray("^PGood ^xmorning") << 8
+        << QStringList{noCode("^x"), cut("^PGood ^xmorning", 8)};
+    // clang-format on
+}
+
+void MessageInterpreterTest::notesSayWhatThePanelCuts() {
+    QFETCH(QByteArray, message);
+    QFETCH(int, characters);
+    QFETCH(QStringList, notes);
+    QCOMPARE(panelNotes(message, characters), notes);
+}
+
+// The composer's own presets are what the display is known to play, on its eight characters.
+void MessageInterpreterTest::presetsPlayWithoutANote() {
+    const auto presets = lumora::presetMessages();
+    for (std::size_t index = 0; index < presets.size(); ++index) {
+        const QStringList notes = panelNotes(QByteArray(presets[index]), kCharacters);
+        QVERIFY2(
+            notes.isEmpty(),
+            qPrintable(
+                QStringLiteral("preset %1: %2").arg(index + 1).arg(notes.join(QLatin1Char(' ')))));
+    }
 }
 
 QTEST_APPLESS_MAIN(MessageInterpreterTest)

@@ -29,6 +29,10 @@ private slots:
     void aChangedSlotStartsAgainAtOnce();
     void nothingToPlayLeavesThePanelDark();
     void aLongPauseDoesNotStallThePanel();
+    void anEditedMessageGoesOnFromWhereItWas();
+    void anEditThatEndsTheFrameStartsTheMessageAgain();
+    void pauseHoldsThePicture();
+    void noTimerRunsWithNothingToPlay();
 
 private:
     void advance(int ms);
@@ -118,6 +122,58 @@ void PanelPlayerTest::aLongPauseDoesNotStallThePanel() {
     QCOMPARE(player_->currentSlot(), 1);
     advance(-3600 * 1000);
     QCOMPARE(player_->currentSlot(), 1);
+}
+
+// Typing into a message while it plays: the text stays where the panel had it, changed.
+void PanelPlayerTest::anEditedMessageGoesOnFromWhereItWas() {
+    player_->setSlot(1, true, "^PHi^03^POn");
+    player_->playAlone(1);
+    advance(1500);
+    player_->editSlot(1, "^PHis^03^POn");
+    QCOMPARE(player_->picture(), stillText("His"));
+    advance(1499);
+    QCOMPARE(player_->picture(), stillText("His"));
+    advance(1);
+    QCOMPARE(player_->picture(), stillText("On"));
+}
+
+void PanelPlayerTest::anEditThatEndsTheFrameStartsTheMessageAgain() {
+    player_->setSlot(1, true, "^PHi^03^POn^03");
+    player_->playAlone(1);
+    advance(4000);
+    QCOMPARE(player_->picture(), stillText("On"));
+    player_->editSlot(1, "^PHo^03");
+    QCOMPARE(player_->picture(), stillText("Ho"));
+    player_->editSlot(1, "");
+    QCOMPARE(player_->currentSlot(), -1);
+    QCOMPARE(player_->picture(), darkPanel(kCharacters));
+}
+
+void PanelPlayerTest::pauseHoldsThePicture() {
+    player_->setSlot(1, true, "^PHi^01^POn^01");
+    player_->playAlone(1);
+    player_->start();
+    advance(500);
+    player_->setPaused(true);
+    QVERIFY(!player_->isTicking());
+    advance(5000);
+    QCOMPARE(player_->picture(), stillText("Hi"));
+    player_->setPaused(false);
+    QVERIFY(player_->isTicking());
+    advance(499);
+    QCOMPARE(player_->picture(), stillText("Hi"));
+    advance(1);
+    QCOMPARE(player_->picture(), stillText("On"));
+}
+
+void PanelPlayerTest::noTimerRunsWithNothingToPlay() {
+    player_->playAlone(1);
+    player_->start();
+    QVERIFY(!player_->isTicking());
+    player_->editSlot(1, "^PHi");
+    QVERIFY(player_->isTicking());
+    player_->editSlot(1, "");
+    QVERIFY(!player_->isTicking());
 }
 
 QTEST_GUILESS_MAIN(PanelPlayerTest)

@@ -3,9 +3,9 @@
 #include "led/frame_motion.h"
 #include "link/ms_comm.h"
 #include "link/protocol.h"
-#include "widgets/panel_view.h"
 #include "simulator_window.h"
 #include "support/test_main.h"
+#include "widgets/panel_view.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -114,7 +114,7 @@ PanelView* SimulatorWindowTest::panel() const {
 void SimulatorWindowTest::thermometersSayWhetherTheyShowTheDefaults() {
     QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("thermometers"))->text(),
              QStringLiteral("Thermometers: outside -4.5 °C (default), inside 21.5 °C (default)"));
-    const SimulatorWindow given(*display_, WindowSettings{8, -12.3, 21.5, {}});
+    const SimulatorWindow given(*display_, WindowSettings{{8, -12.3, 21.5}, {}});
     QCOMPARE(given.findChild<QLabel*>(QStringLiteral("thermometers"))->text(),
              QStringLiteral("Thermometers: outside -12.3 °C, inside 21.5 °C (default)"));
 }

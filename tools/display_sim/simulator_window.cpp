@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator_window.h"
 
-#include "widgets/panel_view.h"
 #include "slot_list.h"
+#include "widgets/panel_view.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +13,8 @@ namespace lumora {
 namespace {
 
 // What the thermometers show, marked "(default)" where that equals the simulator's own value.
-QString thermometers(const WindowSettings& settings) {
-    const WindowSettings defaults;
+QString thermometers(const led::PanelSettings& settings) {
+    const led::PanelSettings defaults;
     const auto reading = [](double celsius, double byDefault) {
         const QString shown = SimulatorWindow::tr("%1 °C").arg(celsius, 0, 'f', 1);
         return celsius == byDefault ? SimulatorWindow::tr("%1 (default)").arg(shown) : shown;
@@ -28,8 +28,9 @@ QString thermometers(const WindowSettings& settings) {
 
 SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings& settings,
                                  QWidget* parent)
-    : QWidget(parent), display_(display), player_(settings.characters),
-      panel_(new PanelView(settings.characters, this)), slotList_(new SlotList(this)),
+    : QWidget(parent), display_(display), player_(settings.panel.characters),
+      panel_(new PanelView(settings.panel.characters, this)),
+      slotList_(new SlotList(settings.panel.characters, this)),
       playAll_(new QPushButton(tr("&Play all"), this)) {
     setWindowTitle(tr("Lumora display simulator"));
     panel_->setObjectName(QStringLiteral("panel"));
@@ -41,7 +42,7 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
                        .arg(settings.lumoraPort.isEmpty() ? display.path() : settings.lumoraPort),
                    this);
     port->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* temperatures = new QLabel(thermometers(settings), this);
+    auto* temperatures = new QLabel(thermometers(settings.panel), this);
     temperatures->setObjectName(QStringLiteral("thermometers"));
 
     auto* labels = new QVBoxLayout;
@@ -56,7 +57,7 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
     layout->addLayout(bottom);
     resize(800, 400);
 
-    player_.setTemperatures(settings.outsideTemperature, settings.insideTemperature);
+    player_.setTemperatures(settings.panel.outsideTemperature, settings.panel.insideTemperature);
     connect(&player_, &led::PanelPlayer::pictureChanged, panel_,
             [this] { panel_->setPicture(player_.picture()); });
     connect(&player_, &led::PanelPlayer::currentSlotChanged, slotList_, &SlotList::setPlaying);

@@ -3,6 +3,7 @@
 
 #include "display_simulator.h"
 #include "led/panel_player.h"
+#include "led/panel_settings.h"
 
 #include <QWidget>
 
@@ -14,9 +15,7 @@ class PanelView;
 class SlotList;
 
 struct WindowSettings {
-    int characters = 8;
-    double outsideTemperature = led::kDefaultOutsideTemperature;
-    double insideTemperature = led::kDefaultInsideTemperature;
+    led::PanelSettings panel;
     QString lumoraPort; // what to give Lumora, when not the display's path (a tcp:// address)
 };
 

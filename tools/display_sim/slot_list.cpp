@@ -40,7 +40,7 @@ SlotStatus slotStatus(const DisplaySimulator::Slot& slot) {
     return slot.text.isEmpty() ? SlotStatus::Empty : SlotStatus::Active;
 }
 
-SlotList::SlotList(QWidget* parent) : QTreeWidget(parent) {
+SlotList::SlotList(int characters, QWidget* parent) : QTreeWidget(parent), characters_(characters) {
     setColumnCount(3);
     setHeaderLabels({tr("Slot"), tr("Status"), tr("Message")});
     setRootIsDecorated(false);
@@ -66,7 +66,7 @@ void SlotList::showSlot(int code, const DisplaySimulator::Slot& slot) {
     item->setText(kMessageColumn, decodeMessage(slot.text));
     item->setToolTip(kMessageColumn, item->text(kMessageColumn));
     qDeleteAll(item->takeChildren());
-    for (const QString& note : led::interpretMessage(slot.text).notes) {
+    for (const QString& note : led::panelNotes(slot.text, characters_)) {
         auto* line = new QTreeWidgetItem(item);
         line->setText(kMessageColumn, note);
         line->setToolTip(kMessageColumn, note);

@@ -19,7 +19,8 @@ SlotStatus slotStatus(const DisplaySimulator::Slot& slot);
 class SlotList : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit SlotList(QWidget* parent = nullptr);
+    // The notes under a slot are those of a panel this many characters wide.
+    SlotList(int characters, QWidget* parent = nullptr);
 
     void showSlot(int code, const DisplaySimulator::Slot& slot);
     // -1 when nothing plays.
@@ -30,6 +31,8 @@ signals:
 
 private:
     QTreeWidgetItem* itemOf(int code) const;
+
+    int characters_;
 };
 
 } // namespace lumora

@@ -3,13 +3,10 @@
 
 #include <QApplication>
 
-#include <cmath>
 #include <cstring>
 
 namespace lumora {
 namespace {
-
-constexpr int kMostCharacters = 40;
 
 QString number(double value) {
     return QString::number(value, 'f', 1);
@@ -24,7 +21,7 @@ bool readTemperature(const QCommandLineParser& parser, const QString& name, doub
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double read = text.toDouble(&ok);
-    if (!ok || !(std::abs(read) <= led::kHighestTemperature)) {
+    if (!ok || !led::isValidTemperature(read)) {
         problem = QStringLiteral("--%1 wants degrees Celsius from %2 to %3, not \"%4\".")
                       .arg(name, number(-led::kHighestTemperature),
                            number(led::kHighestTemperature), parser.value(name));
@@ -45,12 +42,12 @@ std::unique_ptr<QCoreApplication> makeSimulatorApplication(int& argc, char** arg
 }
 
 QList<QCommandLineOption> windowOptions() {
-    const WindowSettings defaults;
+    const led::PanelSettings defaults;
     return {
         {"window", "Also show the display's panel playing its slots, and the list of slots."},
         {"columns",
          QStringLiteral("Panel width in characters, 1 to %1 (default %2).")
-             .arg(kMostCharacters)
+             .arg(led::kMostCharacters)
              .arg(defaults.characters),
          "n"},
         {"outside-temp",
@@ -77,17 +74,17 @@ bool readWindowOptions(const QCommandLineParser& parser, WindowSettings& setting
     }
     if (parser.isSet("columns")) {
         bool ok = false;
-        settings.characters = parser.value("columns").toInt(&ok);
-        if (!ok || settings.characters < 1 || settings.characters > kMostCharacters) {
+        settings.panel.characters = parser.value("columns").toInt(&ok);
+        if (!ok || !led::isValidWidth(settings.panel.characters)) {
             problem = QStringLiteral("--columns wants a number of characters from 1 to %1, not "
                                      "\"%2\".")
-                          .arg(kMostCharacters)
+                          .arg(led::kMostCharacters)
                           .arg(parser.value("columns"));
             return false;
         }
     }
-    return readTemperature(parser, "outside-temp", settings.outsideTemperature, problem) &&
-           readTemperature(parser, "inside-temp", settings.insideTemperature, problem);
+    return readTemperature(parser, "outside-temp", settings.panel.outsideTemperature, problem) &&
+           readTemperature(parser, "inside-temp", settings.panel.insideTemperature, problem);
 }
 
 std::unique_ptr<SimulatorWindow> openWindowIfAsked(const QCommandLineParser& parser,

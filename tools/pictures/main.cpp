@@ -4,9 +4,11 @@
 // so the pictures always show the program as it is.
 #include "app/main_form.h"
 #include "compose/code_page.h"
+#include "compose/field_preview.h"
+#include "compose/preview_window.h"
 #include "display_simulator.h"
 #include "simulator_window.h"
-#include "widgets/artwork.h"
+#include "widgets/display_pictures.h"
 #include "widgets/message_box.h"
 
 #include <QAbstractItemView>
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -108,10 +111,26 @@ bool renderScreenshots(const QString& folder) {
     lumora::Main_Form1 window;
     window.MakeConnect();
     window.show();
+    // The picture of the display at a fixed moment: Add's running clock has come in and is held.
+    QDateTime now(QDate(2024, 3, 5), QTime(9, 41, 0));
+    auto* preview = window.findChild<lumora::FieldPreview*>();
+    preview->player().setClock([&now] { return now; });
     window.findChild<QLineEdit*>(QStringLiteral("txt_field"))
-        ->setText(QStringLiteral("^A `Ahh:mm^D Good morning!^02^L`1 `G-xx,x`2 C^03"));
+        ->setText(QStringLiteral("^A   `Ahh:mm ^D  `Ahh:mm ^05^PGood morning!"));
+    now = now.addMSecs(2500);
+    preview->player().update();
     QApplication::processEvents();
     bool ok = save(window.grab(), folder + QStringLiteral("/main-window.png"));
+
+    preview->openPreviewWindow();
+    auto* previewWindow = window.findChild<lumora::PreviewWindow*>();
+    previewWindow->resize(640, 300);
+    // Past the held clock: the greeting, wider than the panel, and the note that says so.
+    now = now.addMSecs(4000);
+    preview->player().update();
+    QApplication::processEvents();
+    ok = save(previewWindow->grab(), folder + QStringLiteral("/preview-window.png")) && ok;
+    previewWindow->close();
 
     const auto box =
         lumora::makeMessageBox(&window, QString::fromLatin1(lumora::kDisplayBoxTitle),
@@ -141,6 +160,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // The pictures show the program as it starts the first time, whatever this user set.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3 ||
