@@ -5,6 +5,7 @@
 #include "support/test_main.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,6 +25,14 @@ enum class Closing { Enter, Escape, OkButton, CloseBox };
 
 QString labelText(QWidget* box, const char* name) {
     return child<QLabel>(box, name)->text();
+}
+
+// A click on the window's button as the window system brings it, so that a window blocked by a
+// modal box never gets it.
+void clickThroughTheWindow(Main_Form1& window, const char* button) {
+    const auto* target = child<QPushButton>(&window, button);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      target->mapTo(&window, target->rect().center()));
 }
 
 } // namespace
@@ -74,7 +83,7 @@ void AboutBoxTest::closes() {
         QVERIFY(about);
         seen = true;
         // The main window takes no input while the box is open.
-        QVERIFY(QApplication::activeModalWidget() != &window);
+        clickThroughTheWindow(window, "cmd_AddSpace");
         switch (how) {
         case Closing::Enter:
             QTest::keyClick(about, Qt::Key_Return);
@@ -93,6 +102,11 @@ void AboutBoxTest::closes() {
     window.findChild<QAction*>("mnuAbout")->trigger();
     QVERIFY(seen);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const auto* field = child<QLineEdit>(&window, "txt_field");
+    QCOMPARE(field->text(), QString());
+    // With the box closed, the same click reaches the window.
+    clickThroughTheWindow(window, "cmd_AddSpace");
+    QCOMPARE(field->text(), QStringLiteral(" "));
 }
 
 LUMORA_TEST_MAIN(AboutBoxTest)

@@ -10,7 +10,8 @@
 using namespace lumora;
 
 // Walks what a screen reader sees of each window: every control the user can reach with the
-// keyboard must have a name to speak, and its tooltip as the description.
+// keyboard must have a name to speak, and the lists and text boxes their labels and the
+// window's words for what they hold.
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
@@ -25,8 +26,6 @@ namespace {
 struct Control {
     QString objectName;
     QString name;
-    QString description;
-    QString toolTip;
 };
 
 void collectFocusable(QAccessibleInterface* node, QList<Control>& found) {
@@ -35,10 +34,7 @@ void collectFocusable(QAccessibleInterface* node, QList<Control>& found) {
     const QAccessible::State state = node->state();
     if (state.focusable && !state.invisible) {
         QObject* object = node->object();
-        auto* widget = qobject_cast<QWidget*>(object);
-        found.append({object ? object->objectName() : QString(), node->text(QAccessible::Name),
-                      node->text(QAccessible::Description),
-                      widget ? widget->toolTip() : QString()});
+        found.append({object ? object->objectName() : QString(), node->text(QAccessible::Name)});
     }
     for (int i = 0; i < node->childCount(); ++i)
         collectFocusable(node->child(i), found);
@@ -82,8 +78,6 @@ void AccessibilityTest::everyFocusableControlHasAName() {
     for (const Control& control : controls) {
         QVERIFY2(!control.name.trimmed().isEmpty(),
                  qPrintable(QStringLiteral("no accessible name: ") + control.objectName));
-        if (!control.toolTip.isEmpty())
-            QCOMPARE(control.description, control.toolTip);
     }
 }
 
@@ -92,27 +86,35 @@ void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels_data() {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("description");
     QTest::newRow("port list") << "Combo1"
                                << "COM port"
-                               << "";
+                               << ""
+                               << "Select COM port";
     QTest::newRow("slot list") << "Combo2"
                                << "Message slot"
-                               << "Label7";
+                               << "Label7"
+                               << "Select number of message";
     QTest::newRow("message field") << "txt_field"
                                    << "Message field"
-                                   << "";
+                                   << ""
+                                   << "Message field contains text and commands";
     QTest::newRow("effect list") << "Combo5"
                                  << "Effect"
-                                 << "Label1";
+                                 << "Label1"
+                                 << "Choose the effect";
     QTest::newRow("content list") << "Combo3"
                                   << "Contain"
-                                  << "Label5";
+                                  << "Label5"
+                                  << "Choose the type of data";
     QTest::newRow("wait list") << "Combo4"
                                << "Wait"
-                               << "Label6";
+                               << "Label6"
+                               << "Choose how long the message will be holded";
     QTest::newRow("custom text") << "txt_custom"
                                  << "Custom text"
-                                 << "";
+                                 << ""
+                                 << "Type the custom text";
     // clang-format on
 }
 
@@ -120,6 +122,7 @@ void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels() {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
     QFETCH(QString, label);
+    QFETCH(QString, description);
     Main_Form1 window;
     window.show();
     auto* control = window.findChild<QWidget*>(objectName);
@@ -129,7 +132,7 @@ void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels() {
     QCOMPARE(control->accessibleName(), name);
     // On Linux a list speaks its current entry as its name and its label through a relation.
     QVERIFY(!node->text(QAccessible::Name).isEmpty());
-    QCOMPARE(node->text(QAccessible::Description), control->toolTip());
+    QCOMPARE(node->text(QAccessible::Description), description);
     if (!label.isEmpty()) {
         QStringList labels;
         for (const auto& [other, relation] : node->relations(QAccessible::Label))

@@ -48,6 +48,16 @@ void CommandLanguageTest::fragment_data() {
                                                              << "^U`Ahh:mm:ss^D`Ahh:mm:ss";
     QTest::newRow("temperature two parts") << 2 << 13 << 3 << "" << "^U`1 `G-xx,x`2 C^D`1 `G-xx,x`2 C^03";
 
+    // The two parts of every other kind that has them, as the content table spells them out.
+    QTest::newRow("clock and day, wait 7") << 4 << 4 << 7 << "" << "^R`Ahh:mm `Edd^D`Ahh:mm `Edd^07";
+    QTest::newRow("date dd.mm, wait 15") << 2 << 5 << 15 << "" << "^U  `Bdd.mm ^D  `Bdd.mm ^15";
+    QTest::newRow("date and day, wait 1") << 3 << 6 << 1 << "" << "^L`Bdd.mm `Edd^D`Bdd.mm `Edd^01";
+    QTest::newRow("date dd.mm.yy, wait 42") << 5 << 7 << 42 << "" << "^P`Bdd.mm.yy^D`Bdd.mm.yy^42";
+    QTest::newRow("date dd/mm, wait 9") << 1 << 8 << 9 << "" << "^A   `Bdd/mm ^D  `Bdd/mm ^09";
+    QTest::newRow("date dd/mm/yy, wait 60") << 6 << 9 << 60 << "" << "^P`Bdd/mm/yy^D`Bdd/mm/yy^60";
+    QTest::newRow("inside temperature, wait 2")
+        << 1 << 14 << 2 << "" << "^A `0 `F-xx,x`2 C^D`0 `F-xx,x`2 C^02";
+
     // Values outside the lists give empty pieces.
     QTest::newRow("effect 0") << 0 << 7 << 0 << "" << "`Bdd.mm.yy";
     QTest::newRow("effect 7") << 7 << 7 << 0 << "" << "`Bdd.mm.yy";

@@ -127,6 +127,7 @@ void MessageFieldTest::undoOfTheRestoreIsNotRecorded() {
     item("mnuUndo")->trigger();
     typeIntoField("c");
     QCOMPARE(field()->text(), QStringLiteral("ac"));
+    QCOMPARE(window_->undo_count(), 2);
     item("mnuUndo")->trigger();
     QCOMPARE(field()->text(), QStringLiteral("a"));
     item("mnuUndo")->trigger();
@@ -140,6 +141,7 @@ void MessageFieldTest::thirtyUndosAfterThirtyOneKeystrokes() {
     for (int i = 0; i < 30; ++i)
         QTest::mouseClick(button("cmd_Undo"), Qt::LeftButton);
     QCOMPARE(field()->text(), QStringLiteral("a"));
+    QCOMPARE(window_->undo_count(), 0);
     QVERIFY(!button("cmd_Undo")->isEnabled());
 }
 

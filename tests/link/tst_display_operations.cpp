@@ -24,9 +24,6 @@ using namespace lumora;
 
 namespace {
 
-// How a test gets at the display: the line as the program finds it when it runs the operation.
-enum class Line { Answers, SaysOK, SaysSmallO, Silent, ShortRead, Missing, Held, HangsUp, NoPort };
-
 // A fast tick lets a time-out come after a tenth of a second instead of three.
 constexpr int kFastTickMs = 30;
 
@@ -113,7 +110,6 @@ private:
     void run(Op op, bool fromMenu = false);
     void connectToDisplay();
     void setTick(int ms);
-    void prepareLine(Line line);
     QStringList boxes(const BoxWatcher& watcher) const;
     // The display got exactly these bytes. It reads them in the event loop, and a frame that
     // awaits no reply may still be on its way when the operation ends.
@@ -175,40 +171,6 @@ void DisplayOperationsTest::connectToDisplay() {
 
 void DisplayOperationsTest::setTick(int ms) {
     child<QTimer>("Timer1")->setInterval(ms);
-}
-
-void DisplayOperationsTest::prepareLine(Line line) {
-    DisplayFaults faults;
-    switch (line) {
-    case Line::Answers:
-    case Line::NoPort:
-        break;
-    case Line::SaysOK:
-        faults.fixedReply = QByteArray("OK");
-        break;
-    case Line::SaysSmallO:
-        faults.fixedReply = QByteArray("o");
-        break;
-    case Line::Silent:
-        faults.silent = true;
-        break;
-    case Line::ShortRead:
-        faults.shortRead = true;
-        break;
-    case Line::Missing:
-        // The device's path goes away. Unplugging the simulated display instead would free
-        // its terminal's number for the next terminal opened on the machine, perhaps by a
-        // test running beside this one, and the path would lead to that display.
-        sim_.takeAway();
-        break;
-    case Line::Held:
-        QVERIFY(sim_.holdElsewhere());
-        break;
-    case Line::HangsUp:
-        sim_.hangUpInNextExchange();
-        return;
-    }
-    sim_->setFaults(faults);
 }
 
 QStringList DisplayOperationsTest::boxes(const BoxWatcher& watcher) const {
@@ -421,7 +383,7 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     setTick(overNetwork && dropped ? 1000 : kFastTickMs);
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
     const QString fieldBefore = child<QLineEdit>("txt_field")->text();
-    prepareLine(line);
+    QVERIFY(sim_.prepare(line));
     window_->Timeout_Count = 100;
 
     BoxWatcher watcher({QMessageBox::Yes});
@@ -443,7 +405,7 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
 
 void DisplayOperationsTest::failedTestWhileDisconnectedStaysDisconnected() {
     setTick(kFastTickMs);
-    prepareLine(Line::Silent);
+    QVERIFY(sim_.prepare(Line::Silent));
     BoxWatcher watcher;
     run(Op::Test);
     QCOMPARE(boxes(watcher), QStringList{kNotRespondingTest});
@@ -580,7 +542,7 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
 
 void DisplayOperationsTest::pointerShowsBusyOnlyWhileAnExchangeWaits() {
     connectToDisplay();
-    prepareLine(Line::Silent);
+    QVERIFY(sim_.prepare(Line::Silent));
     setTick(kFastTickMs);
     bool busyWhileWaiting = false;
     bool busyOverABox = false;
@@ -656,7 +618,7 @@ void DisplayOperationsTest::closingWhileConnected() {
     QFETCH(QByteArray, sent);
     QFETCH(QStringList, seen);
     connectToDisplay();
-    prepareLine(line);
+    QVERIFY(sim_.prepare(line));
 
     BoxWatcher watcher({answer});
     QVERIFY(window_->close());

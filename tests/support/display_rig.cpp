@@ -21,14 +21,16 @@ void DisplayRig::stop() {
     display_.reset();
 }
 
-bool DisplayRig::start() {
+bool DisplayRig::start(const QString& linkPath) {
+    stop();
     display_ = std::make_unique<DisplaySimulator>();
-    if (!display_->start())
+    if (!display_->start(linkPath))
         return false;
-    if (!overNetwork())
-        return true;
     server_ = std::make_unique<SerialServer>(display_->path());
-    return server_->listen();
+    if (!server_->listen(serverPort_))
+        return false;
+    serverPort_ = server_->port();
+    return true;
 }
 
 QString DisplayRig::errorString() const {
@@ -37,11 +39,52 @@ QString DisplayRig::errorString() const {
 }
 
 QString DisplayRig::port() const {
-    return server_ ? server_->address() : display_->path();
+    return overNetwork() ? address() : display_->path();
+}
+
+QString DisplayRig::address() const {
+    return server_->address();
+}
+
+bool DisplayRig::prepare(Line line) {
+    DisplayFaults faults;
+    switch (line) {
+    case Line::Answers:
+    case Line::NoPort:
+        break;
+    case Line::SaysOK:
+        faults.fixedReply = QByteArray("OK");
+        break;
+    case Line::SaysSmallO:
+        faults.fixedReply = QByteArray("o");
+        break;
+    case Line::Silent:
+        faults.silent = true;
+        break;
+    case Line::ShortRead:
+        faults.shortRead = true;
+        break;
+    case Line::Missing:
+        // The device's path goes away. Unplugging the simulated display instead would free
+        // its terminal's number for the next terminal opened on the machine, perhaps by a
+        // test running beside this one, and the path would lead to that display.
+        if (!takeAway())
+            return false;
+        break;
+    case Line::Held:
+        if (!holdElsewhere())
+            return false;
+        break;
+    case Line::HangsUp:
+        hangUpInNextExchange();
+        return true;
+    }
+    display_->setFaults(faults);
+    return true;
 }
 
 bool DisplayRig::holdElsewhere() {
-    if (!server_) {
+    if (!overNetwork()) {
         serialHolder_ = std::make_unique<QSerialPort>(display_->path());
         return serialHolder_->open(QIODevice::ReadWrite);
     }
@@ -55,15 +98,15 @@ void DisplayRig::release() {
     clientHolder_.reset();
 }
 
-void DisplayRig::takeAway() {
-    if (server_)
-        server_->close();
-    else
-        QFile::remove(display_->path());
+bool DisplayRig::takeAway() {
+    if (!overNetwork())
+        return QFile::remove(display_->path());
+    server_->close();
+    return true;
 }
 
 bool DisplayRig::isFree(int waitMs) const {
-    if (server_)
+    if (overNetwork())
         return QTest::qWaitFor([this] { return !server_->hasClient(); }, waitMs);
     QSerialPort probe(display_->path());
     return probe.open(QIODevice::ReadWrite);
@@ -71,15 +114,15 @@ bool DisplayRig::isFree(int waitMs) const {
 
 int DisplayRig::descriptorsHeld() const {
     constexpr int kPerLine = 2;
-    if (server_ && !QTest::qWaitFor([this] { return !server_->hasClient(); }, 5000))
+    if (!QTest::qWaitFor([this] { return !server_->hasClient(); }, 5000))
         qWarning("the server still holds a client");
-    return (display_->isUp() ? kPerLine : 0) + (server_ && server_->lineIsOpen() ? kPerLine : 0);
+    return (display_->isUp() ? kPerLine : 0) + (server_->lineIsOpen() ? kPerLine : 0);
 }
 
 void DisplayRig::hangUpInNextExchange(int comeBackAfterMs) {
     DisplayFaults faults;
     faults.comeBackAfterMs = comeBackAfterMs;
-    if (!server_) {
+    if (!overNetwork()) {
         faults.hangUpAfterBytes = 1;
         display_->setFaults(faults);
         return;

@@ -4,7 +4,7 @@
 // status.
 #include "display_simulator.h"
 #include "link/outcome_text.h"
-#include "serial_server.h"
+#include "support/display_rig.h"
 #include "support/file_bytes.h"
 #include "support/test_addresses.h"
 #include "support/test_main.h"
@@ -27,9 +27,6 @@
 using namespace lumora;
 
 namespace {
-
-// How the display's line looks when lumoractl runs.
-enum class Line { Answers, Silent, SaysOK, SaysSmallO, Held, Missing, HangsUp };
 
 struct Run {
     int status = -1;
@@ -86,26 +83,22 @@ private slots:
 private:
     QString path(const QString& name) const { return files_.filePath(name); }
     QString displayPath() const { return path(QStringLiteral("display")); }
-    void prepareLine(Line line);
     Run lumoractl(const QStringList& arguments, const QByteArray& input = {},
                   const QString& ports = {}, const QStringList& prefix = {});
     // Whatever lumoractl sent has reached the display by now.
     QByteArray received() const;
 
     QTemporaryDir files_;
-    std::unique_ptr<DisplaySimulator> display_;
-    // The same display behind a serial server, as a display on the network.
-    std::unique_ptr<SerialServer> server_;
-    quint16 serverPort_ = 0;
-    std::unique_ptr<QSerialPort> holder_;
+    // The display, on its pseudo-terminal and, as a display on the network, behind a serial
+    // server.
+    DisplayRig rig_;
     std::function<void(QProcess&)> childSetUp_;
 };
 
 void LumoractlTest::initTestCase() {
     QVERIFY(files_.isValid());
-    server_ = std::make_unique<SerialServer>(displayPath());
-    QVERIFY(server_->listen());
-    serverPort_ = server_->port();
+    // The tables name the display's path and its server's address, which stay for every test.
+    QVERIFY2(rig_.start(displayPath()), qPrintable(rig_.errorString()));
     writeBytes(path("two-lines.msg"), "from a file\r\nsecond line\r\n");
     writeBytes(path("empty.msg"), "");
     writeBytes(path("long.msg"), QByteArray(251, 'x') + "\r\n");
@@ -127,49 +120,14 @@ void LumoractlTest::initTestCase() {
 }
 
 void LumoractlTest::init() {
-    display_ = std::make_unique<DisplaySimulator>();
-    QVERIFY2(display_->start(displayPath()), qPrintable(display_->errorString()));
-    display_->setSlot(3, {'F', "abc"});
-    display_->setSlot(0, {'D', "old"});
-    if (!server_->isListening())
-        QVERIFY(server_->listen(serverPort_));
+    // A fresh display for each test, at the same path and address.
+    QVERIFY2(rig_.start(displayPath()), qPrintable(rig_.errorString()));
+    rig_->setSlot(3, {'F', "abc"});
+    rig_->setSlot(0, {'D', "old"});
 }
 
 void LumoractlTest::cleanup() {
-    // The server lets go of the display's line, which the next test's display replaces.
-    server_->close();
-    holder_.reset();
-    display_.reset();
     childSetUp_ = nullptr;
-}
-
-void LumoractlTest::prepareLine(Line line) {
-    DisplayFaults faults;
-    switch (line) {
-    case Line::Answers:
-        break;
-    case Line::Silent:
-        faults.silent = true;
-        break;
-    case Line::SaysOK:
-        faults.fixedReply = QByteArray("OK");
-        break;
-    case Line::SaysSmallO:
-        faults.fixedReply = QByteArray("o");
-        break;
-    case Line::Held:
-        // As the window holds it during an exchange.
-        holder_ = std::make_unique<QSerialPort>(display_->path());
-        QVERIFY(holder_->open(QIODevice::ReadWrite));
-        break;
-    case Line::Missing:
-        QVERIFY(QFile::remove(display_->path()));
-        break;
-    case Line::HangsUp:
-        faults.hangUpAfterBytes = 1;
-        break;
-    }
-    display_->setFaults(faults);
 }
 
 Run LumoractlTest::lumoractl(const QStringList& arguments, const QByteArray& input,
@@ -202,7 +160,7 @@ Run LumoractlTest::lumoractl(const QStringList& arguments, const QByteArray& inp
 
 QByteArray LumoractlTest::received() const {
     QTest::qWait(50);
-    return display_->received();
+    return rig_->received();
 }
 
 void LumoractlTest::commandsSendTheirFramesAndPrint_data() {
@@ -252,10 +210,10 @@ void LumoractlTest::commandsSendTheirFramesAndPrint_data() {
     QTest::newRow("--port a device path") << QStringList{"test", "-p", display} << QByteArray()
         << absent << QByteArray("T") << "" << "The display is connected!\n";
     QTest::newRow("--port a network address")
-        << QStringList{"-p", server_->address(), "write", "3", "abc"} << QByteArray() << absent
+        << QStringList{"-p", rig_.address(), "write", "3", "abc"} << QByteArray() << absent
         << QByteArray("W\x03\x03" "abc\x26") << "" << "Data is sent successfully!\n";
     QTest::newRow("ports with a network address") << QStringList{"ports"} << QByteArray()
-        << server_->address() << QByteArray() << "COM1\t" + server_->address() + "\tfree\n"
+        << rig_.address() << QByteArray() << "COM1\t" + rig_.address() + "\tfree\n"
         << "";
     QTest::newRow("no --port: the first port that opens") << QStringList{"test"} << QByteArray()
         << absent + ":" + display << QByteArray("T") << "" << "The display is connected!\n";
@@ -338,7 +296,7 @@ void LumoractlTest::exitStatusTellsWhatWentWrong() {
     QFETCH(QString, ports);
     QFETCH(int, status);
     QFETCH(QString, err);
-    prepareLine(line);
+    QVERIFY(rig_.prepare(line));
 
     const Run run = lumoractl(arguments, {}, ports);
 
@@ -354,8 +312,8 @@ void LumoractlTest::accessDeniedNamesTheGroupOfTheDevice() {
     if (::geteuid() == 0)
         asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     else
-        QVERIFY(QFile::setPermissions(display_->terminalPath(), {}));
-    const QString device = display_->terminalPath();
+        QVERIFY(QFile::setPermissions(rig_->terminalPath(), {}));
+    const QString device = rig_->terminalPath();
 
     const Run run = lumoractl({"--port", device, "test"}, {}, {}, asNobody);
 
@@ -366,7 +324,7 @@ void LumoractlTest::accessDeniedNamesTheGroupOfTheDevice() {
 }
 
 void LumoractlTest::readSavesAMessageFile() {
-    display_->setSlot(3, {'F', "\xCF\xF0\xE8 ok"});
+    rig_->setSlot(3, {'F', "\xCF\xF0\xE8 ok"});
     const QString saved = path("saved.msg");
 
     const Run run = lumoractl({"read", "3", "-o", saved});
@@ -482,7 +440,7 @@ void LumoractlTest::badInputSendsNothing() {
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
     QCOMPARE(received(), QByteArray());
-    QCOMPARE(display_->slot(3).text, QByteArray("abc"));
+    QCOMPARE(rig_->slot(3).text, QByteArray("abc"));
 }
 
 void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte_data() {
@@ -493,7 +451,7 @@ void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte_data() {
 
 void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte() {
     QFETCH(char, padding);
-    display_->setPadding(padding);
+    rig_->setPadding(padding);
     // clang-format off
     const DisplaySimulator::Slot kept[DisplaySimulator::kSlotCount] = {
         {'F', "^A Daily offer: soup"},
@@ -509,7 +467,7 @@ void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte() {
     };
     // clang-format on
     for (int slot = 1; slot <= DisplaySimulator::kSlotCount; ++slot)
-        display_->setSlot(slot % 10, kept[slot - 1]);
+        rig_->setSlot(slot % 10, kept[slot - 1]);
     const QString backup = path("round-trip");
     QDir(backup).removeRecursively();
 
@@ -528,9 +486,9 @@ void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte() {
         "Slot 10 written and marked as deleted.\nRestored 10 slots from " + backup + ".\n"));
 
     for (int code = 0; code < DisplaySimulator::kSlotCount; ++code) {
-        QCOMPARE(fresh.slot(code).status, display_->slot(code).status);
+        QCOMPARE(fresh.slot(code).status, rig_->slot(code).status);
         QCOMPARE(readReply(fresh, code, padding).toHex(),
-                 readReply(*display_, code, padding).toHex());
+                 readReply(rig_.display(), code, padding).toHex());
     }
     // A backup of the restored display holds the very same files.
     const QString again = path("again");
@@ -542,7 +500,7 @@ void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte() {
 }
 
 void LumoractlTest::restoreStopsAtTheFirstSlotNotConfirmed() {
-    display_->setSlot(2, {'D', "deleted"});
+    rig_->setSlot(2, {'D', "deleted"});
     const QString backup = path("to-restore");
     QDir(backup).removeRecursively();
     QCOMPARE(lumoractl({"backup", backup}).status, 0);
@@ -576,8 +534,8 @@ void LumoractlTest::backupRefusesAFolderHoldingABackupUnlessForced() {
     QDir(backup).removeRecursively();
     QCOMPARE(lumoractl({"backup", backup}).status, 0);
     const QByteArray before = contentOf(backup + "/slot-03.msg");
-    display_->setSlot(3, {'F', "changed"});
-    display_->clearReceived();
+    rig_->setSlot(3, {'F', "changed"});
+    rig_->clearReceived();
 
     const Run refused = lumoractl({"backup", backup});
     QCOMPARE(refused.err, error({backup + " holds a backup already; --force replaces it."}));
