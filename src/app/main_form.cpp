@@ -52,6 +52,18 @@ qint16 Main_Form1::undo_count() const {
     return editor_->history().undo_count();
 }
 
+qint16 Main_Form1::comm_active() const {
+    return link_->state().comm_active;
+}
+
+qint16 Main_Form1::Timeout_Count() const {
+    return link_->state().Timeout_Count;
+}
+
+Outcome Main_Form1::comm_ok() const {
+    return link_->state().comm_ok;
+}
+
 void Main_Form1::buildEditorAndComposer() {
     composer_ = new ComposerPanel({Combo5, Combo3, txt_custom, lbl_custrem, txt_field}, this);
     editor_ = new MessageEditor(
@@ -66,10 +78,10 @@ void Main_Form1::buildDisplayLink() {
             return std::nullopt;
         return qint16(Combo1->itemValue());
     };
-    link_ = new DisplayLink(*MSComm1, {comm_active, Timeout_Count, comm_ok}, selectedPort, this);
-    operations_ = new DisplayOperations(
-        *link_, {this, Combo2, txt_field},
-        {[this] { MakeConnect(); }, [this] { MakeDisconnect(); }, exiting}, this);
+    link_ = new DisplayLink(*MSComm1, selectedPort, this);
+    operations_ =
+        new DisplayOperations(*link_, {this, Combo2, txt_field},
+                              {[this] { MakeConnect(); }, [this] { MakeDisconnect(); }}, this);
 }
 
 void Main_Form1::wireEvents() {
@@ -102,11 +114,9 @@ void Main_Form1::wireEvents() {
 // an effect reads the content kind already selected.
 void Main_Form1::startUp() {
     MakeDisconnect();
-    exiting = false;
+    exiting_ = false;
     undoCommand_.setEnabled(false);
     clearAllCommand_.setEnabled(false);
-    comm_active = 0;
-    Timeout_Count = 0;
     txt_field->setMaxLength(kMessageFieldLimit);
     FillPortList(*MSComm1, *Combo1, this);
     // From here on the list follows the adapters that are plugged in and pulled out.
@@ -144,7 +154,7 @@ void Main_Form1::MakeConnect() {
     cmd_back2Normal->setEnabled(true);
     for (const CommandPair* command : {&uploadCommand_, &downloadCommand_, &deleteCommand_})
         command->setEnabled(true);
-    is_connected = true;
+    is_connected_ = true;
 }
 
 void Main_Form1::MakeDisconnect() {
@@ -154,14 +164,14 @@ void Main_Form1::MakeDisconnect() {
     cmd_back2Normal->setEnabled(false);
     for (const CommandPair* command : {&uploadCommand_, &downloadCommand_, &deleteCommand_})
         command->setEnabled(false);
-    is_connected = false;
+    is_connected_ = false;
 }
 
 void Main_Form1::closeEvent(QCloseEvent* event) {
     // An exchange waiting for the display ends here, so that the exit's Disconnect finds the
     // port free and nothing reports to a window that is gone.
     link_->abandon();
-    if (is_connected) {
+    if (is_connected_) {
         const BoxAnswer answer = showMessageBox(
             this, QString::fromLatin1(kDisplayBoxTitle),
             {QStringLiteral("The connection is still active!"),
@@ -169,7 +179,7 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
                  "Do you want to disconnect and return display in Normal mode before exit?")},
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::No) {
-            exiting = true;
+            exiting_ = true;
             cmd_back2Normal_Click();
         }
     }
@@ -184,7 +194,7 @@ void Main_Form1::cmd_test_Click() {
 }
 
 void Main_Form1::cmd_back2Normal_Click() {
-    operations_->disconnect();
+    operations_->disconnect(exiting_);
 }
 
 void Main_Form1::cmd_Read_Click() {

@@ -32,8 +32,8 @@ Outcome outcomeOfError(int number) {
 
 } // namespace
 
-DisplayLink::DisplayLink(MSComm& comm, LinkState state, PortChoice selectedPort, QObject* parent)
-    : QObject(parent), comm_(comm), state_(state), selectedPort_(std::move(selectedPort)) {
+DisplayLink::DisplayLink(MSComm& comm, PortChoice selectedPort, QObject* parent)
+    : QObject(parent), comm_(comm), selectedPort_(std::move(selectedPort)) {
     connect(&comm_, &MSComm::bytesArrived, this, &DisplayLink::wake);
     connect(&comm_, &MSComm::lineLost, this, [this](int number) {
         lostLine_ = number;

@@ -47,9 +47,9 @@ void DisplayOperations::connectTest() {
     });
 }
 
-void DisplayOperations::disconnect() {
+void DisplayOperations::disconnect(bool exiting) {
     // Closing the window has asked already, and must get through whatever else is going on.
-    if (!connection_.exiting) {
+    if (!exiting) {
         if (refusedAsBusy())
             return;
         if (!confirmed({text("This command will return the display in Normal mode!"),

@@ -60,8 +60,7 @@ void requirePorts(const lumora::PortListing& listing) {
 
 DisplaySession::DisplaySession(const QString& portOption)
     : comm_(directoryFor(portOption), nullptr),
-      link_(comm_, {comm_active_, Timeout_Count_, comm_ok_},
-            [this]() -> std::optional<qint16> { return port_; }) {
+      link_(comm_, [this]() -> std::optional<qint16> { return port_; }) {
     QObject::connect(&tick_, &QTimer::timeout, &link_, &lumora::DisplayLink::tick);
     tick_.start(1000);
     choosePort(portOption);
@@ -98,7 +97,7 @@ void DisplaySession::test() {
 
 lumora::StoredMessage DisplaySession::read(int slot) {
     const QString reply = link_.Display_Read(slotCode(slot));
-    if (comm_ok_ != Outcome::Done)
+    if (link_.state().comm_ok != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)}, {});
     return lumora::splitReadReply(reply);
 }
