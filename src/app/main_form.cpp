@@ -7,6 +7,7 @@
 #include "compose/preset_chooser.h"
 #include "editor/common_dialog.h"
 #include "editor/message_editor.h"
+#include "link/display_facts.h"
 #include "link/display_link.h"
 #include "link/display_operations.h"
 #include "link/ms_comm.h"
@@ -23,12 +24,6 @@
 #include <QTimer>
 
 namespace lumora {
-namespace {
-
-constexpr int kMessageFieldLimit = 250;
-constexpr int kSlotCount = 10;
-
-} // namespace
 
 Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Main_Form1"));
@@ -117,7 +112,7 @@ void Main_Form1::startUp() {
     exiting_ = false;
     undoCommand_.setEnabled(false);
     clearAllCommand_.setEnabled(false);
-    txt_field->setMaxLength(kMessageFieldLimit);
+    txt_field->setMaxLength(kMaxMessageLength);
     FillPortList(*MSComm1, *Combo1, this);
     // From here on the list follows the adapters that are plugged in and pulled out.
     if (MSComm1->directory().followsTheMachine())
@@ -129,9 +124,8 @@ void Main_Form1::startUp() {
 }
 
 void Main_Form1::fillSlotList() {
-    // The display numbers its slots 0 to 9; the user sees them as 1 to 10, so "10" is slot 0.
     for (int slot = 1; slot <= kSlotCount; ++slot)
-        Combo2->addEntry(QString::number(slot), slot % kSlotCount);
+        Combo2->addEntry(QString::number(slot), slotCode(slot));
     Combo2->select(0);
 }
 

@@ -5,7 +5,7 @@
 #include "compose/command_language.h"
 #include "compose/panel_rules.h"
 #include "exit_status.h"
-#include "link/protocol.h"
+#include "link/display_facts.h"
 #include "message_input.h"
 #include "reporter.h"
 

@@ -2,9 +2,9 @@
 #include "display_session.h"
 
 #include "exit_status.h"
+#include "link/display_facts.h"
 #include "link/outcome_text.h"
 #include "link/port_list.h"
-#include "message_input.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -96,20 +96,20 @@ void DisplaySession::test() {
 }
 
 lumora::StoredMessage DisplaySession::read(int slot) {
-    const QString reply = link_.Display_Read(slotCode(slot));
+    const QString reply = link_.Display_Read(lumora::slotCode(slot));
     if (link_.state().comm_ok != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)}, {});
     return lumora::splitReadReply(reply);
 }
 
 void DisplaySession::write(int slot, const QString& text) {
-    if (link_.Display_Write(slotCode(slot), text) != Outcome::Done)
+    if (link_.Display_Write(lumora::slotCode(slot), text) != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
              {QStringLiteral("Error! Data is not sent successfully!")});
 }
 
 void DisplaySession::remove(int slot) {
-    if (link_.Display_Delete(slotCode(slot)) != Outcome::Done)
+    if (link_.Display_Delete(lumora::slotCode(slot)) != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
              {QStringLiteral("Error! The message is not delete successfully!")});
 }

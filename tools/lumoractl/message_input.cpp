@@ -4,7 +4,7 @@
 #include "compose/code_page.h"
 #include "editor/message_file.h"
 #include "exit_status.h"
-#include "link/protocol.h"
+#include "link/display_facts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,15 +41,11 @@ bool isDecimalNumber(const QString& text) {
 
 int parseSlot(const QString& text) {
     const int slot = isDecimalNumber(text) ? text.toInt() : 0;
-    if (slot < 1 || slot > kSlotCount)
+    if (slot < 1 || slot > lumora::kSlotCount)
         badUsage(QStringLiteral("There is no slot \"%1\": the slots are 1 to %2.")
                      .arg(text)
-                     .arg(kSlotCount));
+                     .arg(lumora::kSlotCount));
     return slot;
-}
-
-qint16 slotCode(int slot) {
-    return qint16(slot % kSlotCount);
 }
 
 void checkMessage(const QString& text, const QString& what) {
