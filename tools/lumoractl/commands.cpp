@@ -7,6 +7,7 @@
 #include "editor/message_file.h"
 #include "exit_status.h"
 #include "link/ms_comm.h"
+#include "link/outcome_text.h"
 #include "link/port_list.h"
 #include "message_input.h"
 #include "reporter.h"
@@ -97,7 +98,7 @@ void listPortsCommand(const Invocation&, Reporter& out) {
 
 void testCommand(const Invocation& call, Reporter& out) {
     openSession(call, out)->test();
-    out.message({QStringLiteral("The display is connected!")});
+    out.message({QLatin1String(lumora::kConnectedText)});
 }
 
 void readCommand(const Invocation& call, Reporter& out) {
@@ -115,11 +116,7 @@ void readCommand(const Invocation& call, Reporter& out) {
     } else {
         out.result(text);
     }
-    if (stored.isActive())
-        out.message({QStringLiteral("Message is read successfully!")});
-    else
-        out.message({QStringLiteral("Message is read successfully!"),
-                     QStringLiteral("It is marked as Deleted!")});
+    out.message(lumora::messageReadText(stored.isActive()));
 }
 
 void writeCommand(const Invocation& call, Reporter& out) {
@@ -129,13 +126,13 @@ void writeCommand(const Invocation& call, Reporter& out) {
     checkMessage(text, what);
     out.json().insert(QStringLiteral("length"), text.size());
     openSession(call, out)->write(slot, text);
-    out.message({QStringLiteral("Data is sent successfully!")});
+    out.message({QLatin1String(lumora::kSentText)});
 }
 
 void deleteCommand(const Invocation& call, Reporter& out) {
     const int slot = slotArgument(call, out);
     openSession(call, out)->remove(slot);
-    out.message({QStringLiteral("Message %1 deleted!").arg(slot)});
+    out.message({lumora::messageDeletedText(slot)});
 }
 
 void normalCommand(const Invocation& call, Reporter& out) {

@@ -105,13 +105,13 @@ lumora::StoredMessage DisplaySession::read(int slot) {
 void DisplaySession::write(int slot, const QString& text) {
     if (link_.Display_Write(lumora::slotCode(slot), text) != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
-             {QStringLiteral("Error! Data is not sent successfully!")});
+             {QLatin1String(lumora::kNotSentText)});
 }
 
 void DisplaySession::remove(int slot) {
     if (link_.Display_Delete(lumora::slotCode(slot)) != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
-             {QStringLiteral("Error! The message is not delete successfully!")});
+             {QLatin1String(lumora::kNotDeletedText)});
 }
 
 void DisplaySession::normal() {

@@ -5,6 +5,7 @@
 #include "editor/message_file.h"
 #include "exit_status.h"
 #include "link/display_facts.h"
+#include "link/outcome_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ int parseSlot(const QString& text) {
 
 void checkMessage(const QString& text, const QString& what) {
     if (text.isEmpty())
-        badData(QStringLiteral("The text field is empty!"));
+        badData(QLatin1String(lumora::kFieldEmptyText));
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
             badData(QStringLiteral("%1 holds a line break at position %2; a message is one line.")
