@@ -120,7 +120,7 @@ void Main_Form1::startUp() {
             *MSComm1, *Combo1, [this] { return link_->busy(); }, this);
     fillSlotList();
     fillComposerLists();
-    lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));
+    lbl_count->setText(QString::number(txt_field->roomLeft()));
 }
 
 void Main_Form1::fillSlotList() {

@@ -24,8 +24,7 @@ ComposerPanel::ComposerPanel(const Controls& controls, QObject* parent)
 }
 
 int ComposerPanel::deriveLimit() const {
-    const int roomLeft = c_.messageField->maxLength() - int(c_.messageField->text().size());
-    return customTextLimit(c_.effectList->itemValue(), roomLeft);
+    return customTextLimit(c_.effectList->itemValue(), c_.messageField->roomLeft());
 }
 
 void ComposerPanel::setLimit(int limit) {

@@ -32,14 +32,10 @@ MessageEditor::MessageEditor(const Controls& controls, std::function<void()> roo
     c_.customText->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-int MessageEditor::roomLeft() const {
-    return c_.field->maxLength() - int(c_.field->text().size());
-}
-
 void MessageEditor::fieldChanged() {
     if (history_.recordChange(c_.field->text()))
         c_.undo.setEnabled(true);
-    const int room = roomLeft();
+    const int room = c_.field->roomLeft();
     c_.count->setText(QString::number(room));
     roomChanged_();
     QPalette palette = c_.count->palette();

@@ -58,7 +58,6 @@ private:
     // key that runs nothing there.
     std::optional<QAction*> commandOf(const QKeyEvent& key) const;
     void fieldChanged();
-    int roomLeft() const;
 
     Controls c_;
     std::function<void()> roomChanged_;
