@@ -11,14 +11,6 @@
 #include <QFileInfo>
 
 namespace lumora {
-namespace {
-
-// Read-only files count; folders and devices do not.
-bool fileExists(const QString& path) {
-    return QFileInfo(path).isFile();
-}
-
-} // namespace
 
 void Main_Form1::cmd_Open_Click() {
     commonDialog_->setTitle(QStringLiteral("Open File..."));
@@ -34,8 +26,7 @@ void Main_Form1::cmd_Open_Click() {
 void Main_Form1::openMessageFile(const QString& chosenPath) {
     // The dialog gives full paths; a path from the command line becomes one too.
     const QString path = QFileInfo(chosenPath).absoluteFilePath();
-    const MessageRead read =
-        fileExists(path) ? ReadFile(path, txt_field->maxLength()) : MessageRead{};
+    const MessageRead read = ReadFile(path, txt_field->maxLength());
     if (read.status == ReadStatus::Failed) {
         showMessageBox(this, QStringLiteral("Error"),
                        {QStringLiteral("Unable to open ") + path + QStringLiteral(" !")},
@@ -55,7 +46,7 @@ void Main_Form1::cmd_SaveAs_Click() {
     const QString path = commonDialog_->showSave();
     if (path.isEmpty())
         return;
-    if (fileExists(path)) {
+    if (isOrdinaryFile(path)) {
         const BoxAnswer answer = showMessageBox(this, QStringLiteral("Replace?"),
                                                 {path + QStringLiteral(" already exists!"),
                                                  QStringLiteral("Do you want to replace it?")},

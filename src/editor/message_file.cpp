@@ -23,6 +23,10 @@ bool isWriteProtected(const QFileInfo& file) {
 
 } // namespace
 
+bool isOrdinaryFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
 MessageWrite WriteFile(const QString& WhatFile, const QString& text) {
     const QFileInfo target(WhatFile);
     if (target.exists() && isWriteProtected(target))
@@ -46,6 +50,9 @@ MessageWrite WriteFile(const QString& WhatFile, const QString& text) {
 }
 
 MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {
+    // A device would be opened, and might never answer or never end.
+    if (!isOrdinaryFile(WhatFile))
+        return {};
     QFile file(WhatFile);
     // Unbuffered, so that no more than the bytes asked for are read from a large file.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

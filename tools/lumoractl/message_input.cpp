@@ -8,7 +8,6 @@
 #include "link/outcome_text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -77,9 +76,7 @@ void checkMessage(const QString& text, const QString& what) {
 
 QString messageFromFile(const QString& path) {
     // One character more than a slot holds, so that a longer first line is seen as such.
-    const lumora::MessageRead read = QFileInfo(path).isFile()
-                                         ? lumora::ReadFile(path, lumora::kMaxMessageLength + 1)
-                                         : lumora::MessageRead{};
+    const lumora::MessageRead read = lumora::ReadFile(path, lumora::kMaxMessageLength + 1);
     switch (read.status) {
     case lumora::ReadStatus::Failed:
         throw Failure{ExitStatus::NoInput, {QStringLiteral("Unable to open %1 !").arg(path)}};
