@@ -113,11 +113,11 @@ void Main_Form1::startUp() {
     undoCommand_.setEnabled(false);
     clearAllCommand_.setEnabled(false);
     txt_field->setMaxLength(kMaxMessageLength);
-    FillPortList(*MSComm1, *Combo1, this);
+    QList<PortEntry> listed = FillPortList(*MSComm1, *Combo1, this);
     // From here on the list follows the adapters that are plugged in and pulled out.
     if (MSComm1->directory().followsTheMachine())
         new PortListFollower(
-            *MSComm1, *Combo1, [this] { return link_->busy(); }, this);
+            *MSComm1, *Combo1, std::move(listed), [this] { return link_->busy(); }, this);
     fillSlotList();
     fillComposerLists();
     lbl_count->setText(QString::number(txt_field->roomLeft()));

@@ -17,7 +17,7 @@ void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries) {
     }
 }
 
-void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
+QList<PortEntry> FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
     const qint16 remembered = MSComm1.CommPort();
     const PortListing listing = listPorts(MSComm1);
     showPortEntries(Combo1, listing.entries);
@@ -41,6 +41,7 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
         showMessageBox(boxParent, QStringLiteral("Error %1").arg(error.number), {error.description},
                        BoxIcon::Error, BoxButtons::Ok);
     }
+    return listing.entries;
 }
 
 } // namespace lumora
