@@ -133,7 +133,7 @@ void Main_Form1::fillComposerLists() {
     for (const ContentKind& kind : contentKinds())
         Combo3->addEntry(QString::fromLatin1(kind.entryText), kind.value);
     Combo3->select(0);
-    for (const Effect& effect : effects())
+    for (const EffectEntry& effect : effects())
         Combo5->addEntry(QString::fromLatin1(effect.entryText), effect.value);
     Combo5->select(0);
     for (int wait = 0; wait <= kMaxWait; ++wait)
