@@ -39,7 +39,7 @@ private:
     void showCount(bool floored);
     bool customKindChosen() const;
 
-    Controls c_;
+    Controls controls_;
 };
 
 } // namespace lumora

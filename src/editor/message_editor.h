@@ -59,7 +59,7 @@ private:
     std::optional<QAction*> commandOf(const QKeyEvent& key) const;
     void fieldChanged();
 
-    Controls c_;
+    Controls controls_;
     std::function<void()> roomChanged_;
     UndoHistory history_;
 };

@@ -22,7 +22,7 @@ QStringList failureText(const char* failed) {
 
 DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls,
                                      Connection connection, QObject* parent)
-    : QObject(parent), link_(link), c_(controls), connection_(std::move(connection)) {
+    : QObject(parent), link_(link), controls_(controls), connection_(std::move(connection)) {
     link_.setNoReplyNotice([this] { tell({QLatin1String(kNotRespondingText)}, BoxIcon::Error); });
     // The pointer says the program waits for the display; the window stays usable meanwhile.
     connect(&link_, &DisplayLink::waitingChanged, this, [](bool waiting) {
@@ -73,7 +73,7 @@ void DisplayOperations::upload() {
     switch (link_.state().comm_ok) {
     case Outcome::Done: {
         const StoredMessage message = splitReadReply(reply);
-        c_.messageField->setText(withoutPadding(message.text));
+        controls_.messageField->setText(withoutPadding(message.text));
         tell(messageReadText(message.isActive()),
              message.isActive() ? BoxIcon::Information : BoxIcon::Warning);
         break;
@@ -89,14 +89,14 @@ void DisplayOperations::upload() {
 void DisplayOperations::download() {
     if (refusedAsBusy())
         return;
-    if (c_.messageField->text().isEmpty()) {
+    if (controls_.messageField->text().isEmpty()) {
         tell({QLatin1String(kFieldEmptyText)}, BoxIcon::Warning);
         return;
     }
     if (!confirmed({QStringLiteral("The new message will overwrite the old one!"),
                     QLatin1String(kContinueQuestion)}))
         return;
-    const Outcome outcome = link_.Display_Write(slotCode(), c_.messageField->text());
+    const Outcome outcome = link_.Display_Write(slotCode(), controls_.messageField->text());
     switch (outcome) {
     case Outcome::Done:
         tell({QLatin1String(kSentText)}, BoxIcon::Information);
@@ -137,12 +137,12 @@ bool DisplayOperations::refusedAsBusy() const {
 }
 
 bool DisplayOperations::confirmed(const QStringList& question) const {
-    return showMessageBox(c_.window, QString::fromLatin1(kDisplayBoxTitle), question,
+    return showMessageBox(controls_.window, QString::fromLatin1(kDisplayBoxTitle), question,
                           BoxIcon::Question, BoxButtons::YesNo) != BoxAnswer::No;
 }
 
 void DisplayOperations::tell(const QStringList& lines, BoxIcon icon) const {
-    showMessageBox(c_.window, QString::fromLatin1(kDisplayBoxTitle), lines, icon);
+    showMessageBox(controls_.window, QString::fromLatin1(kDisplayBoxTitle), lines, icon);
 }
 
 void DisplayOperations::reportPortTrouble(Outcome outcome) const {
@@ -154,7 +154,7 @@ void DisplayOperations::reportPortTrouble(Outcome outcome) const {
 }
 
 qint16 DisplayOperations::slotCode() const {
-    return qint16(c_.slotList->itemValue());
+    return qint16(controls_.slotList->itemValue());
 }
 
 } // namespace lumora

@@ -53,7 +53,7 @@ private:
     qint16 slotCode() const;
 
     DisplayLink& link_;
-    Controls c_;
+    Controls controls_;
     Connection connection_;
 };
 
