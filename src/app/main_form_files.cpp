@@ -28,9 +28,7 @@ void Main_Form1::openMessageFile(const QString& chosenPath) {
     const QString path = QFileInfo(chosenPath).absoluteFilePath();
     const MessageRead read = ReadFile(path, txt_field->maxLength());
     if (read.status == ReadStatus::Failed) {
-        showMessageBox(this, QStringLiteral("Error"),
-                       {QStringLiteral("Unable to open ") + path + QStringLiteral(" !")},
-                       BoxIcon::Warning);
+        showMessageBox(this, QStringLiteral("Error"), {cannotOpenText(path)}, BoxIcon::Warning);
         return;
     }
     if (read.status == ReadStatus::Message)
@@ -56,10 +54,8 @@ void Main_Form1::cmd_SaveAs_Click() {
     }
     const MessageWrite written = WriteFile(path, txt_field->text());
     if (!written.written) {
-        showMessageBox(
-            this, QStringLiteral("Error"),
-            {QStringLiteral("Unable to save ") + path + QStringLiteral(" !"), written.reason},
-            BoxIcon::Warning);
+        showMessageBox(this, QStringLiteral("Error"), {cannotSaveText(path), written.reason},
+                       BoxIcon::Warning);
     }
 }
 

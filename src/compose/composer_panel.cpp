@@ -68,9 +68,7 @@ void ComposerPanel::effectChosen() {
         // brings this rule back once more, now with nothing to refuse.
         if (controls_.effectList->currentIndex() != 0) {
             showMessageBox(controls_.customText->window(), QString::fromLatin1(kDisplayBoxTitle),
-                           {QStringLiteral("The custom text is longer than 8 symbols! Only "
-                                           "Running text effect is available.")},
-                           BoxIcon::Warning);
+                           {QLatin1String(kLongCustomTextText)}, BoxIcon::Warning);
             controls_.effectList->select(0);
         }
         return;

@@ -72,6 +72,14 @@ MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {
     return {ReadStatus::Message, decodeMessage(head.left(end))};
 }
 
+QString cannotOpenText(const QString& path) {
+    return QStringLiteral("Unable to open %1 !").arg(path);
+}
+
+QString cannotSaveText(const QString& path) {
+    return QStringLiteral("Unable to save %1 !").arg(path);
+}
+
 QString saveStartFolder(const QString& programFolder) {
     if (QFileInfo(programFolder).isWritable())
         return programFolder;

@@ -35,6 +35,11 @@ MessageWrite WriteFile(const QString& WhatFile, const QString& text);
 // however large the file is. A path with no ordinary file at it fails, and nothing is opened.
 MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength);
 
+// What Open and Save As say when the file at path could not be read or written: "Unable to
+// open PATH !", "Unable to save PATH !"; lumoractl says the same.
+QString cannotOpenText(const QString& path);
+QString cannotSaveText(const QString& path);
+
 // Where Save As starts: the program's own folder when the user may write there, otherwise the
 // user's documents folder.
 QString saveStartFolder(const QString& programFolder);

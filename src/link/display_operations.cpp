@@ -11,8 +11,6 @@
 namespace lumora {
 namespace {
 
-constexpr char kContinueQuestion[] = "Do you want to continue?";
-
 // A failure box: what failed, then the request to try again.
 QStringList failureText(const char* failed) {
     return {QLatin1String(failed), QLatin1String(kTryAgainText)};
@@ -93,8 +91,7 @@ void DisplayOperations::download() {
         tell({QLatin1String(kFieldEmptyText)}, BoxIcon::Warning);
         return;
     }
-    if (!confirmed({QStringLiteral("The new message will overwrite the old one!"),
-                    QLatin1String(kContinueQuestion)}))
+    if (!confirmed(overwriteQuestion()))
         return;
     const Outcome outcome = link_.Display_Write(slotCode(), controls_.messageField->text());
     switch (outcome) {

@@ -19,6 +19,11 @@ QString accessDeniedHint(const QString& device) {
 
 } // namespace
 
+QStringList overwriteQuestion() {
+    return {QStringLiteral("The new message will overwrite the old one!"),
+            QLatin1String(kContinueQuestion)};
+}
+
 QStringList messageReadText(bool active) {
     const QString read = QStringLiteral("Message is read successfully!");
     if (active)

@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// The words for how a display command ended, and for what went wrong with the port or the
-// display: the same in the window's boxes and in lumoractl's messages.
+// The words of the display commands: how one ended, what went wrong with the port or the
+// display, and the question Download asks; the same in the window's boxes, in lumoractl's
+// messages and in the pictures drawn of the window.
 namespace lumora {
 
 inline constexpr char kNotRespondingText[] = "The display is not responding!";
@@ -19,6 +20,12 @@ inline constexpr char kNotReadText[] = "Error! Message is not read successfully!
 inline constexpr char kNotDeletedText[] = "Error! The message is not delete successfully!";
 // The window's failure boxes end with it; lumoractl says what the display answered instead.
 inline constexpr char kTryAgainText[] = "Please, try again!";
+inline constexpr char kNoPortFoundText[] = "No serial port was found.";
+
+// The last line of every question of the display commands.
+inline constexpr char kContinueQuestion[] = "Do you want to continue?";
+// What Download asks before it overwrites the chosen slot.
+QStringList overwriteQuestion();
 
 // What a read that came back says: a second line for a slot marked as deleted.
 QStringList messageReadText(bool active);

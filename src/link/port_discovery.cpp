@@ -2,6 +2,7 @@
 #include "link/port_discovery.h"
 
 #include "link/ms_comm.h"
+#include "link/outcome_text.h"
 #include "link/port_list.h"
 #include "link/port_probe.h"
 #include "widgets/message_box.h"
@@ -32,7 +33,7 @@ QList<PortEntry> FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxPar
             MSComm1.setPortOpen(false);
         // Selecting the first entry of an empty list fails; the box then says plainly why.
         if (Combo1.count() == 0)
-            throw CommError{kCommInvalidPropertyValue, QStringLiteral("No serial port was found.")};
+            throw CommError{kCommInvalidPropertyValue, QString::fromLatin1(kNoPortFoundText)};
         Combo1.select(0);
     } catch (const CommError& error) {
         // The list selects its first entry by itself as entries come in; a fill that ends

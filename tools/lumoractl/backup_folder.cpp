@@ -50,8 +50,7 @@ QList<bool> readManifest(const QDir& dir) {
         notABackup(QStringLiteral("%1 is no Lumora backup: it holds no %2.")
                        .arg(dir.path(), QLatin1String(kManifestName)));
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure{ExitStatus::NoInput,
-                      {QStringLiteral("Unable to open %1 !").arg(file.fileName())}};
+        throw Failure{ExitStatus::NoInput, {lumora::cannotOpenText(file.fileName())}};
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat) ||
         root.value(QStringLiteral("version")).toInt() != kVersion)
@@ -121,13 +120,13 @@ void writeBackup(const QString& folder, const QList<BackupSlot>& backedUp) {
         const QString path = dir.filePath(slotFileName(slot.slot));
         const lumora::MessageWrite write = lumora::WriteFile(path, slot.text);
         if (!write.written)
-            cannotWrite(QStringLiteral("Unable to save %1 !").arg(path), write.reason);
+            cannotWrite(lumora::cannotSaveText(path), write.reason);
     }
     QSaveFile file(manifestPath);
     const QByteArray content = manifest(backedUp);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush() || !file.commit())
-        cannotWrite(QStringLiteral("Unable to save %1 !").arg(manifestPath), file.errorString());
+        cannotWrite(lumora::cannotSaveText(manifestPath), file.errorString());
 }
 
 QList<BackupSlot> readBackup(const QString& folder) {

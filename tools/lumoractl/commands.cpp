@@ -111,7 +111,7 @@ void readCommand(const Invocation& call, Reporter& out) {
         const lumora::MessageWrite write = lumora::WriteFile(*call.output, text);
         if (!write.written)
             throw Failure{ExitStatus::CannotCreate,
-                          {QStringLiteral("Unable to save %1 !").arg(*call.output), write.reason}};
+                          {lumora::cannotSaveText(*call.output), write.reason}};
         out.json().insert(QStringLiteral("file"), *call.output);
     } else {
         out.result(text);

@@ -55,7 +55,7 @@ void requirePorts(const lumora::PortListing& listing) {
                            .arg(listing.error->description)
                            .arg(listing.error->number)}};
     if (listing.entries.isEmpty())
-        throw Failure{ExitStatus::NoSuchPort, {QStringLiteral("No serial port was found.")}};
+        throw Failure{ExitStatus::NoSuchPort, {QLatin1String(lumora::kNoPortFoundText)}};
 }
 
 DisplaySession::DisplaySession(const QString& portOption)

@@ -79,7 +79,7 @@ QString messageFromFile(const QString& path) {
     const lumora::MessageRead read = lumora::ReadFile(path, lumora::kMaxMessageLength + 1);
     switch (read.status) {
     case lumora::ReadStatus::Failed:
-        throw Failure{ExitStatus::NoInput, {QStringLiteral("Unable to open %1 !").arg(path)}};
+        throw Failure{ExitStatus::NoInput, {lumora::cannotOpenText(path)}};
     case lumora::ReadStatus::Empty:
         badData(QStringLiteral("%1 holds no message.").arg(path));
     case lumora::ReadStatus::Message:

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "compose/code_page.h"
 #include "display_simulator.h"
+#include "link/outcome_text.h"
 #include "simulator_window.h"
 #include "widgets/artwork.h"
 #include "widgets/message_box.h"
@@ -113,11 +114,9 @@ bool renderScreenshots(const QString& folder) {
     QApplication::processEvents();
     bool ok = save(window.grab(), folder + QStringLiteral("/main-window.png"));
 
-    const auto box =
-        lumora::makeMessageBox(&window, QString::fromLatin1(lumora::kDisplayBoxTitle),
-                               {QStringLiteral("The new message will overwrite the old one!"),
-                                QStringLiteral("Do you want to continue?")},
-                               lumora::BoxIcon::Question, lumora::BoxButtons::YesNo);
+    const auto box = lumora::makeMessageBox(&window, QString::fromLatin1(lumora::kDisplayBoxTitle),
+                                            lumora::overwriteQuestion(), lumora::BoxIcon::Question,
+                                            lumora::BoxButtons::YesNo);
     box->show();
     QApplication::processEvents();
     ok = save(box->grab(), folder + QStringLiteral("/message-box.png")) && ok;
