@@ -83,7 +83,7 @@ void listPortsCommand(const Invocation&, Reporter& out) {
     const lumora::PortListing listing = lumora::listPorts(comm);
     QJsonArray ports;
     for (const lumora::PortEntry& entry : listing.entries) {
-        const QString name = QStringLiteral("COM%1").arg(entry.port);
+        const QString name = lumora::comPortName(entry.port);
         const QString state = entry.inUse ? QStringLiteral("in use") : QStringLiteral("free");
         out.result(QStringLiteral("%1\t%2\t%3").arg(name, entry.device.path, state));
         ports.append(QJsonObject{{QStringLiteral("name"), name},

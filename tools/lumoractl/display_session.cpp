@@ -73,10 +73,10 @@ void DisplaySession::choosePort(const QString& portOption) {
         // The window's first entry. When every port is in use it names no port, but the
         // truth is that the port is held, so its own number goes on and says so.
         port_ = listing.entries.first().port;
-        portName_ = QStringLiteral("COM%1").arg(port_);
+        portName_ = lumora::comPortName(port_);
     } else if (const std::optional<qint16> number = comNumber(portOption)) {
         port_ = *number;
-        portName_ = QStringLiteral("COM%1").arg(port_);
+        portName_ = lumora::comPortName(port_);
     } else {
         port_ = 1;
         portName_ = portOption;
