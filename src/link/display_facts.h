@@ -5,7 +5,8 @@
 
 // What the display is: how many messages it keeps, how long one may be, the line it listens
 // on and how long its answer to a read is. The window, lumoractl, the composer and the frames
-// all take these from here.
+// all take these from here. Constants only, so that the window-free core takes them without
+// linking the link.
 namespace lumora {
 
 // The display stores at most this many characters per slot, and the length byte of a write
