@@ -27,10 +27,10 @@ class frm_BuiltNum;
 
 // The main window: it holds the controls every command shares, runs the start-up before it is
 // first shown and asks the exit question when it closes. The state of the exchanges is the
-// display link's; the window reads it. The editing commands, the composer
-// panel's rules and the display commands are handled by the editor, the composer and the
-// display operations; the window's own handlers append Add's fragment and the space, run the
-// file commands, open the preset chooser and the About box, and show the connection state.
+// display link's; the window reads it. The editing commands, the composer panel's rules and
+// the display commands are handled by the editor, the composer and the display operations; the
+// window's own handlers append Add's fragment and the space, run the file commands, open the
+// preset chooser and the About box, and show the connection state.
 class Main_Form1 : public QMainWindow {
     Q_OBJECT
 public:
