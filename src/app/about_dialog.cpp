@@ -16,9 +16,7 @@ namespace {
 const QString kApplicationTitle = QStringLiteral("Lumora");
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, bool blackText) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    auto* label = nameAndPlace(new QLabel(parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (blackText)
         label->setStyleSheet(QStringLiteral("color: black"));
@@ -38,13 +36,11 @@ frmAbout::frmAbout(QWidget* parent)
     setGeometry(twipsRect(4845, 4080, 5745, 3690));
     setFixedSize(size());
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon = nameAndPlace(new QLabel(this), "picIcon", twipsRect(120, 120, 2175, 1215));
     // A 2-pixel sunken border around the photo: the box is the photo's size and the border's.
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setPixmap(displayPicture(QSize(141, 77), QStringLiteral("Lumora")));
-    picIcon->setGeometry(twipsRect(120, 120, 2175, 1215));
 
     lblTitle = makeLabel(this, "lblTitle", twipsRect(2370, 240, 2565, 345), true);
     QFont titleFont = lblTitle->font();
@@ -60,9 +56,8 @@ frmAbout::frmAbout(QWidget* parent)
     new LineShape(this, twipsPoint(90, 2445), twipsPoint(5654, 2445), QColor(128, 128, 128), 1);
     new LineShape(this, twipsPoint(105, 2460), twipsPoint(5654, 2460), QColor(255, 255, 255), 2);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    cmdOK = nameAndPlace(new QPushButton(QStringLiteral("OK"), this), "cmdOK",
+                         twipsRect(4245, 2625, 1260, 345));
     // OK is both the default button (Enter) and the cancel button (Esc, which QDialog rejects).
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

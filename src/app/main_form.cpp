@@ -8,6 +8,7 @@
 #include "compose/preset_chooser.h"
 #include "editor/common_dialog.h"
 #include "editor/message_editor.h"
+#include "link/display_facts.h"
 #include "link/display_link.h"
 #include "link/display_operations.h"
 #include "link/ms_comm.h"
@@ -26,12 +27,6 @@
 #include <QTimer>
 
 namespace lumora {
-namespace {
-
-constexpr int kMessageFieldLimit = 250;
-constexpr int kSlotCount = 10;
-
-} // namespace
 
 Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Main_Form1"));
@@ -54,6 +49,18 @@ Main_Form1::~Main_Form1() = default;
 
 qint16 Main_Form1::undo_count() const {
     return editor_->history().undo_count();
+}
+
+qint16 Main_Form1::comm_active() const {
+    return link_->state().comm_active;
+}
+
+qint16 Main_Form1::Timeout_Count() const {
+    return link_->state().Timeout_Count;
+}
+
+Outcome Main_Form1::comm_ok() const {
+    return link_->state().comm_ok;
 }
 
 void Main_Form1::buildEditorAndComposer() {
@@ -79,10 +86,10 @@ void Main_Form1::buildDisplayLink() {
             return std::nullopt;
         return qint16(Combo1->itemValue());
     };
-    link_ = new DisplayLink(*MSComm1, {comm_active, Timeout_Count, comm_ok}, selectedPort, this);
-    operations_ = new DisplayOperations(
-        *link_, {this, Combo2, txt_field},
-        {[this] { MakeConnect(); }, [this] { MakeDisconnect(); }, exiting}, this);
+    link_ = new DisplayLink(*MSComm1, selectedPort, this);
+    operations_ =
+        new DisplayOperations(*link_, {this, Combo2, txt_field},
+                              {[this] { MakeConnect(); }, [this] { MakeDisconnect(); }}, this);
 }
 
 void Main_Form1::wireEvents() {
@@ -115,26 +122,23 @@ void Main_Form1::wireEvents() {
 // an effect reads the content kind already selected.
 void Main_Form1::startUp() {
     MakeDisconnect();
-    exiting = false;
+    exiting_ = false;
     undoCommand_.setEnabled(false);
     clearAllCommand_.setEnabled(false);
-    comm_active = 0;
-    Timeout_Count = 0;
-    txt_field->setMaxLength(kMessageFieldLimit);
-    FillPortList(*MSComm1, *Combo1, this);
+    txt_field->setMaxLength(kMaxMessageLength);
+    QList<PortEntry> listed = FillPortList(*MSComm1, *Combo1, this);
     // From here on the list follows the adapters that are plugged in and pulled out.
     if (MSComm1->directory().followsTheMachine())
         new PortListFollower(
-            *MSComm1, *Combo1, [this] { return link_->busy(); }, this);
+            *MSComm1, *Combo1, std::move(listed), [this] { return link_->busy(); }, this);
     fillSlotList();
     fillComposerLists();
-    lbl_count->setText(QString::number(txt_field->maxLength() - txt_field->text().size()));
+    lbl_count->setText(QString::number(txt_field->roomLeft()));
 }
 
 void Main_Form1::fillSlotList() {
-    // The display numbers its slots 0 to 9; the user sees them as 1 to 10, so "10" is slot 0.
     for (int slot = 1; slot <= kSlotCount; ++slot)
-        Combo2->addEntry(QString::number(slot), slot % kSlotCount);
+        Combo2->addEntry(QString::number(slot), slotCode(slot));
     Combo2->select(0);
 }
 
@@ -142,7 +146,7 @@ void Main_Form1::fillComposerLists() {
     for (const ContentKind& kind : contentKinds())
         Combo3->addEntry(QString::fromLatin1(kind.entryText), kind.value);
     Combo3->select(0);
-    for (const Effect& effect : effects())
+    for (const EffectEntry& effect : effects())
         Combo5->addEntry(QString::fromLatin1(effect.entryText), effect.value);
     Combo5->select(0);
     for (int wait = 0; wait <= kMaxWait; ++wait)
@@ -157,7 +161,7 @@ void Main_Form1::MakeConnect() {
     cmd_back2Normal->setEnabled(true);
     for (const CommandPair* command : {&uploadCommand_, &downloadCommand_, &deleteCommand_})
         command->setEnabled(true);
-    is_connected = true;
+    is_connected_ = true;
 }
 
 void Main_Form1::MakeDisconnect() {
@@ -167,14 +171,14 @@ void Main_Form1::MakeDisconnect() {
     cmd_back2Normal->setEnabled(false);
     for (const CommandPair* command : {&uploadCommand_, &downloadCommand_, &deleteCommand_})
         command->setEnabled(false);
-    is_connected = false;
+    is_connected_ = false;
 }
 
 void Main_Form1::closeEvent(QCloseEvent* event) {
     // An exchange waiting for the display ends here, so that the exit's Disconnect finds the
     // port free and nothing reports to a window that is gone.
     link_->abandon();
-    if (is_connected) {
+    if (is_connected_) {
         const BoxAnswer answer = showMessageBox(
             this, QString::fromLatin1(kDisplayBoxTitle),
             {QStringLiteral("The connection is still active!"),
@@ -182,7 +186,7 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
                  "Do you want to disconnect and return display in Normal mode before exit?")},
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::No) {
-            exiting = true;
+            exiting_ = true;
             cmd_back2Normal_Click();
         }
     }
@@ -198,7 +202,7 @@ void Main_Form1::cmd_test_Click() {
 }
 
 void Main_Form1::cmd_back2Normal_Click() {
-    operations_->disconnect();
+    operations_->disconnect(exiting_);
 }
 
 void Main_Form1::cmd_Read_Click() {

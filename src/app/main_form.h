@@ -31,11 +31,12 @@ class frm_BuiltNum;
 // Opens the preview of the display; no command of the menus uses it.
 inline const QKeySequence kPreviewShortcut(Qt::CTRL | Qt::Key_P);
 
-// The main window: it owns the state every command shares, runs the start-up before it is
-// first shown and asks the exit question when it closes. The editing commands, the composer
-// panel's rules and the display commands are handled by the editor, the composer and the
-// display operations; the window's own handlers append Add's fragment and the space, run the
-// file commands, open the preset chooser and the About box, and show the connection state.
+// The main window: it holds the controls every command shares, runs the start-up before it is
+// first shown and asks the exit question when it closes. The state of the exchanges is the
+// display link's; the window reads it. The editing commands, the composer panel's rules and
+// the display commands are handled by the editor, the composer and the display operations; the
+// window's own handlers append Add's fragment and the space, run the file commands, open the
+// preset chooser and the About box, and show the connection state.
 class Main_Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,11 +53,14 @@ public:
 
     qint16 undo_count() const;
 
-    bool is_connected = false;
-    bool exiting = false;
-    qint16 comm_active = 0;
-    qint16 Timeout_Count = 0;
-    Outcome comm_ok = Outcome::Failed;
+    // The window shows the connected state; only MakeConnect and MakeDisconnect change it.
+    bool is_connected() const { return is_connected_; }
+    // Set once the user closing the window agreed to disconnect; never cleared.
+    bool exiting() const { return exiting_; }
+    // The state of the exchanges, as the display link keeps it.
+    qint16 comm_active() const;
+    qint16 Timeout_Count() const;
+    Outcome comm_ok() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +170,9 @@ private:
     DisplayOperations* operations_ = nullptr;
     CommonDialog1* commonDialog_ = nullptr;
     QPointer<frm_BuiltNum> presetChooser_;
+
+    bool is_connected_ = false;
+    bool exiting_ = false;
 };
 
 } // namespace lumora

@@ -11,14 +11,6 @@
 #include <QFileInfo>
 
 namespace lumora {
-namespace {
-
-// Read-only files count; folders and devices do not.
-bool fileExists(const QString& path) {
-    return QFileInfo(path).isFile();
-}
-
-} // namespace
 
 void Main_Form1::cmd_Open_Click() {
     commonDialog_->setTitle(QStringLiteral("Open File..."));
@@ -34,12 +26,9 @@ void Main_Form1::cmd_Open_Click() {
 void Main_Form1::openMessageFile(const QString& chosenPath) {
     // The dialog gives full paths; a path from the command line becomes one too.
     const QString path = QFileInfo(chosenPath).absoluteFilePath();
-    const MessageRead read =
-        fileExists(path) ? ReadFile(path, txt_field->maxLength()) : MessageRead{};
+    const MessageRead read = ReadFile(path, txt_field->maxLength());
     if (read.status == ReadStatus::Failed) {
-        showMessageBox(this, QStringLiteral("Error"),
-                       {QStringLiteral("Unable to open ") + path + QStringLiteral(" !")},
-                       BoxIcon::Warning);
+        showMessageBox(this, QStringLiteral("Error"), {cannotOpenText(path)}, BoxIcon::Warning);
         return;
     }
     if (read.status == ReadStatus::Message)
@@ -55,7 +44,7 @@ void Main_Form1::cmd_SaveAs_Click() {
     const QString path = commonDialog_->showSave();
     if (path.isEmpty())
         return;
-    if (fileExists(path)) {
+    if (isOrdinaryFile(path)) {
         const BoxAnswer answer = showMessageBox(this, QStringLiteral("Replace?"),
                                                 {path + QStringLiteral(" already exists!"),
                                                  QStringLiteral("Do you want to replace it?")},
@@ -65,10 +54,8 @@ void Main_Form1::cmd_SaveAs_Click() {
     }
     const MessageWrite written = WriteFile(path, txt_field->text());
     if (!written.written) {
-        showMessageBox(
-            this, QStringLiteral("Error"),
-            {QStringLiteral("Unable to save ") + path + QStringLiteral(" !"), written.reason},
-            BoxIcon::Warning);
+        showMessageBox(this, QStringLiteral("Error"), {cannotSaveText(path), written.reason},
+                       BoxIcon::Warning);
     }
 }
 

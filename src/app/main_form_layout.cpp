@@ -20,15 +20,10 @@
 namespace lumora {
 namespace {
 
-template <typename Widget> Widget* place(Widget* widget, const char* name, QRect geometry) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, QRect geometry,
                         const char* tooltip = nullptr) {
-    auto* button = place(new QPushButton(QString::fromLatin1(caption), parent), name, geometry);
+    auto* button =
+        nameAndPlace(new QPushButton(QString::fromLatin1(caption), parent), name, geometry);
     if (tooltip)
         button->setToolTip(QString::fromLatin1(tooltip));
     return button;
@@ -38,7 +33,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 // it holds where it has no label.
 PickList* makeList(QWidget* parent, const char* name, QRect geometry, const char* tooltip,
                    const char* accessibleName) {
-    auto* list = place(new PickList(parent), name, geometry);
+    auto* list = nameAndPlace(new PickList(parent), name, geometry);
     list->setToolTip(QString::fromLatin1(tooltip));
     list->setAccessibleName(QString::fromLatin1(accessibleName));
     return list;
@@ -46,7 +41,7 @@ PickList* makeList(QWidget* parent, const char* name, QRect geometry, const char
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QRect geometry,
                   Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = place(new QLabel(QString::fromLatin1(caption), parent), name, geometry);
+    auto* label = nameAndPlace(new QLabel(QString::fromLatin1(caption), parent), name, geometry);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
@@ -111,10 +106,10 @@ void Main_Form1::buildWindow() {
 }
 
 void Main_Form1::buildConnectionFrame() {
-    Frame1 = place(new QGroupBox(QStringLiteral("Connection"), central_), "Frame1",
-                   twipsRect(120, 0, 7335, 2655));
+    Frame1 = nameAndPlace(new QGroupBox(QStringLiteral("Connection"), central_), "Frame1",
+                          twipsRect(120, 0, 7335, 2655));
 
-    Image1 = place(new QLabel(Frame1), "Image1", twipsRect(240, 240, 885, 885));
+    Image1 = nameAndPlace(new QLabel(Frame1), "Image1", twipsRect(240, 240, 885, 885));
     Image1->setPixmap(pcPicture(59));
     Image1->setAccessibleName(QStringLiteral("PC"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -125,8 +120,8 @@ void Main_Form1::buildConnectionFrame() {
     cmd_back2Normal =
         makeButton(Frame1, "cmd_back2Normal", "Disconnect", twipsRect(120, 2160, 1335, 375),
                    "Disconnect from Display and return it in Normal mode");
-    Image2 = place(new PanelView(led::kDefaultCharacters, Frame1), "Image2",
-                   twipsRect(4680, 600, 2415, 375));
+    Image2 = nameAndPlace(new PanelView(led::kDefaultCharacters, Frame1), "Image2",
+                          twipsRect(4680, 600, 2415, 375));
     Image2->setMargin(2);
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->setToolTip(QStringLiteral("The message as the display will play it. Click, or press "
@@ -160,10 +155,10 @@ void Main_Form1::buildConnectionFrame() {
 }
 
 void Main_Form1::buildMessageFrame() {
-    Frame2 = place(new QGroupBox(QStringLiteral("Message"), central_), "Frame2",
-                   twipsRect(120, 2760, 7335, 3135));
+    Frame2 = nameAndPlace(new QGroupBox(QStringLiteral("Message"), central_), "Frame2",
+                          twipsRect(120, 2760, 7335, 3135));
 
-    txt_field = place(new TextBox(Frame2), "txt_field", twipsRect(120, 360, 6615, 315));
+    txt_field = nameAndPlace(new TextBox(Frame2), "txt_field", twipsRect(120, 360, 6615, 315));
     txt_field->setToolTip(QStringLiteral("Message field contains text and commands"));
     txt_field->setAccessibleName(QStringLiteral("Message field"));
     txt_field->setFont(messageFieldFont());
@@ -177,7 +172,7 @@ void Main_Form1::buildMessageFrame() {
         makeLabel(Frame2, "Label5", "Contain:", twipsRect(2280, 840, 2055, 255), Qt::AlignHCenter);
     Combo3 = makeList(Frame2, "Combo3", twipsRect(2280, 1080, 2055, 315), "Choose the type of data",
                       "Contain");
-    txt_custom = place(new TextBox(Frame2), "txt_custom", twipsRect(2280, 1560, 2055, 285));
+    txt_custom = nameAndPlace(new TextBox(Frame2), "txt_custom", twipsRect(2280, 1560, 2055, 285));
     txt_custom->setToolTip(QStringLiteral("Type the custom text"));
     txt_custom->setAccessibleName(QStringLiteral("Custom text"));
     txt_custom->hide();

@@ -7,7 +7,7 @@ namespace lumora {
 namespace {
 
 // clang-format off
-constexpr std::array<Effect, 6> kEffects{{
+constexpr std::array<EffectEntry, 6> kEffects{{
     {1, "Running",      "running",      "^A "},
     {2, "Move up",      "move-up",      "^U"},
     {3, "Move Down",    "move-down",    "^L"},
@@ -49,9 +49,9 @@ std::optional<int> valueNamed(std::span<const Entry> table, const QString& name)
 }
 
 QString effectCode(int effect) {
-    for (const Effect& e : kEffects) {
-        if (e.value == effect)
-            return QString::fromLatin1(e.code);
+    for (const EffectEntry& entry : kEffects) {
+        if (entry.value == effect)
+            return QString::fromLatin1(entry.code);
     }
     return {};
 }
@@ -71,7 +71,7 @@ QString contentFragment(int content, int wait, const QString& custom) {
 
 } // namespace
 
-std::span<const Effect> effects() {
+std::span<const EffectEntry> effects() {
     return kEffects;
 }
 

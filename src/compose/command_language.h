@@ -10,8 +10,9 @@
 // composer panel is filled from these tables, and MakeFragment reads the same tables.
 namespace lumora {
 
-// Each entry also has a short name for the command line: lower case, words joined by "-".
-struct Effect {
+// An entry of the effect list (the code Add writes for it) and one of the content-kind list.
+// Each also has a short name for the command line: lower case, words joined by "-".
+struct EffectEntry {
     int value;
     const char* entryText;
     const char* shortName;
@@ -32,7 +33,7 @@ inline constexpr int kClearAllEffect = 6;
 inline constexpr int kCustomTextContent = 15;
 inline constexpr int kMaxWait = 99;
 
-std::span<const Effect> effects();
+std::span<const EffectEntry> effects();
 std::span<const ContentKind> contentKinds();
 
 // The value of the entry named by its text ("Move up") or its short name ("move-up"),

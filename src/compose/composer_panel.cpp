@@ -13,35 +13,34 @@
 namespace lumora {
 
 ComposerPanel::ComposerPanel(const Controls& controls, QObject* parent)
-    : QObject(parent), c_(controls) {
+    : QObject(parent), controls_(controls) {
     // The limit refuses input past it; a lower limit leaves a longer text as it is (Add still
     // appends all of it).
-    c_.customText->setInputFilter(acceptedInput);
-    c_.customText->setInputLimit(0);
-    connect(c_.contentList, &PickList::picked, this, &ComposerPanel::contentKindChosen);
-    connect(c_.effectList, &PickList::picked, this, &ComposerPanel::effectChosen);
-    connect(c_.customText, &QLineEdit::textChanged, this, &ComposerPanel::customTextChanged);
+    controls_.customText->setInputFilter(acceptedInput);
+    controls_.customText->setInputLimit(0);
+    connect(controls_.contentList, &PickList::picked, this, &ComposerPanel::contentKindChosen);
+    connect(controls_.effectList, &PickList::picked, this, &ComposerPanel::effectChosen);
+    connect(controls_.customText, &QLineEdit::textChanged, this, &ComposerPanel::customTextChanged);
 }
 
 int ComposerPanel::deriveLimit() const {
-    const int roomLeft = c_.messageField->maxLength() - int(c_.messageField->text().size());
-    return customTextLimit(c_.effectList->itemValue(), roomLeft);
+    return customTextLimit(controls_.effectList->itemValue(), controls_.messageField->roomLeft());
 }
 
 void ComposerPanel::setLimit(int limit) {
-    c_.customText->setInputLimit(limit);
-    c_.customText->setEnabled(limit != 0);
+    controls_.customText->setInputLimit(limit);
+    controls_.customText->setEnabled(limit != 0);
 }
 
 void ComposerPanel::showCount(bool floored) {
-    int count = c_.customText->inputLimit() - int(c_.customText->text().size());
+    int count = controls_.customText->inputLimit() - int(controls_.customText->text().size());
     if (floored)
         count = std::max(0, count);
-    c_.customCount->setText(QString::number(count));
+    controls_.customCount->setText(QString::number(count));
 }
 
 bool ComposerPanel::customKindChosen() const {
-    return c_.contentList->itemValue() == kCustomTextContent;
+    return controls_.contentList->itemValue() == kCustomTextContent;
 }
 
 void ComposerPanel::UpdateCustomLimit() {
@@ -52,33 +51,31 @@ void ComposerPanel::UpdateCustomLimit() {
 void ComposerPanel::contentKindChosen() {
     if (customKindChosen()) {
         setLimit(deriveLimit());
-        c_.customText->clear();
-        c_.customText->show();
-        c_.customCount->show();
+        controls_.customText->clear();
+        controls_.customText->show();
+        controls_.customCount->show();
         showCount(false);
     } else {
-        c_.customText->hide();
-        c_.customCount->hide();
-        c_.customText->setEnabled(c_.customText->inputLimit() != 0);
+        controls_.customText->hide();
+        controls_.customCount->hide();
+        controls_.customText->setEnabled(controls_.customText->inputLimit() != 0);
     }
 }
 
 void ComposerPanel::effectChosen() {
-    if (c_.customText->text().size() > kShortEffectTextLength) {
+    if (controls_.customText->text().size() > kShortEffectTextLength) {
         // Only "Running", the first entry, can show a long custom text. Selecting it again
         // brings this rule back once more, now with nothing to refuse.
-        if (c_.effectList->currentIndex() != 0) {
-            showMessageBox(c_.customText->window(), QString::fromLatin1(kDisplayBoxTitle),
-                           {QStringLiteral("The custom text is longer than 8 symbols! Only "
-                                           "Running text effect is available.")},
-                           BoxIcon::Warning);
-            c_.effectList->select(0);
+        if (controls_.effectList->currentIndex() != 0) {
+            showMessageBox(controls_.customText->window(), QString::fromLatin1(kDisplayBoxTitle),
+                           {QLatin1String(kLongCustomTextText)}, BoxIcon::Warning);
+            controls_.effectList->select(0);
         }
         return;
     }
-    const bool clearAll = c_.effectList->itemValue() == kClearAllEffect;
-    c_.contentList->setEnabled(!clearAll);
-    c_.customText->setEnabled(!clearAll);
+    const bool clearAll = controls_.effectList->itemValue() == kClearAllEffect;
+    controls_.contentList->setEnabled(!clearAll);
+    controls_.customText->setEnabled(!clearAll);
     if (!customKindChosen())
         return;
     // Right after an effect choice the count may go below zero, and shows so.

@@ -4,7 +4,6 @@
 #include <QObject>
 
 class QLabel;
-class QLineEdit;
 
 namespace lumora {
 
@@ -18,11 +17,11 @@ class ComposerPanel : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        PickList* effectList;  // Combo5
-        PickList* contentList; // Combo3
-        TextBox* customText;   // txt_custom
-        QLabel* customCount;   // lbl_custrem
-        QLineEdit* messageField;
+        PickList* effectList;        // Combo5
+        PickList* contentList;       // Combo3
+        TextBox* customText;         // txt_custom
+        QLabel* customCount;         // lbl_custrem
+        const TextBox* messageField; // txt_field
     };
 
     explicit ComposerPanel(const Controls& controls, QObject* parent = nullptr);
@@ -40,7 +39,7 @@ private:
     void showCount(bool floored);
     bool customKindChosen() const;
 
-    Controls c_;
+    Controls controls_;
 };
 
 } // namespace lumora

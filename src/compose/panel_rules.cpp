@@ -2,13 +2,14 @@
 #include "compose/panel_rules.h"
 
 #include "compose/command_language.h"
+#include "link/display_facts.h"
 
 #include <algorithm>
 
 namespace lumora {
 
 int customTextLimit(int effect, int roomLeft) {
-    const int cap = effect == kRunningEffect ? 250 : kShortEffectTextLength;
+    const int cap = effect == kRunningEffect ? kMaxMessageLength : kShortEffectTextLength;
     return std::max(0, std::min(cap, roomLeft - 3));
 }
 

@@ -21,16 +21,12 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
     setFixedSize(twips(3180), twips(1680));
     move(twips(5250), twips(5085));
 
-    Combo2 = new PickList(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2 = nameAndPlace(new PickList(this), "Combo2", twipsRect(1320, 360, 630, 315));
     Combo2->setAccessibleName(QStringLiteral("Preset message"));
-    Combo2->setGeometry(twipsRect(1320, 360, 630, 315));
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(twipsRect(240, 960, 1215, 375));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(twipsRect(1680, 960, 1215, 375));
+    OKButton = nameAndPlace(new QPushButton(QStringLiteral("OK"), this), "OKButton",
+                            twipsRect(240, 960, 1215, 375));
+    CancelButton = nameAndPlace(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton",
+                                twipsRect(1680, 960, 1215, 375));
     // Neither button answers Enter; keyPressEvent keeps Esc from closing the chooser.
     OKButton->setAutoDefault(false);
     CancelButton->setAutoDefault(false);

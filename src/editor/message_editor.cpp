@@ -19,88 +19,85 @@ constexpr int kWarningRoom = 10;
 
 MessageEditor::MessageEditor(const Controls& controls, std::function<void()> roomChanged,
                              QObject* parent)
-    : QObject(parent), c_(controls), roomChanged_(std::move(roomChanged)) {
-    connect(c_.field, &QLineEdit::textChanged, this, &MessageEditor::fieldChanged);
-    c_.field->setInputFilter(acceptedInput);
+    : QObject(parent), controls_(controls), roomChanged_(std::move(roomChanged)) {
+    connect(controls_.field, &QLineEdit::textChanged, this, &MessageEditor::fieldChanged);
+    controls_.field->setInputFilter(acceptedInput);
     // The line edits' own undo, clipboard and select-all keys would bypass the history, and
     // some of their keys are the window's shortcuts (Ctrl+U empties a line edit on X11); the
     // window's commands take those keys instead, and the field's context menu offers them.
-    for (TextBox* box : {c_.field, c_.customText})
+    for (TextBox* box : {controls_.field, controls_.customText})
         box->installEventFilter(this);
-    c_.field->setContextMenuPolicy(Qt::ActionsContextMenu);
-    c_.field->addActions({c_.undo.menuItem, c_.cut, c_.copy, c_.paste, c_.selectAll});
-    c_.customText->setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-int MessageEditor::roomLeft() const {
-    return c_.field->maxLength() - int(c_.field->text().size());
+    controls_.field->setContextMenuPolicy(Qt::ActionsContextMenu);
+    controls_.field->addActions({controls_.undo.menuItem, controls_.cut, controls_.copy,
+                                 controls_.paste, controls_.selectAll});
+    controls_.customText->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void MessageEditor::fieldChanged() {
-    if (history_.recordChange(c_.field->text()))
-        c_.undo.setEnabled(true);
-    const int room = roomLeft();
-    c_.count->setText(QString::number(room));
+    if (history_.recordChange(controls_.field->text()))
+        controls_.undo.setEnabled(true);
+    const int room = controls_.field->roomLeft();
+    controls_.count->setText(QString::number(room));
     roomChanged_();
-    QPalette palette = c_.count->palette();
+    QPalette palette = controls_.count->palette();
     palette.setColor(QPalette::WindowText,
                      room < kWarningRoom ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    c_.count->setPalette(palette);
-    c_.clearAll.setEnabled(!c_.field->text().isEmpty());
-    c_.field->setFocus();
-    c_.field->deselect();
-    c_.field->setCursorPosition(int(c_.field->text().size()));
+    controls_.count->setPalette(palette);
+    controls_.clearAll.setEnabled(!controls_.field->text().isEmpty());
+    controls_.field->setFocus();
+    controls_.field->deselect();
+    controls_.field->setCursorPosition(int(controls_.field->text().size()));
 }
 
 void MessageEditor::undo() {
     const QString earlier = history_.beginUndo();
-    c_.field->setText(earlier);
+    controls_.field->setText(earlier);
     history_.finishUndo();
     if (history_.undo_count() == 0)
-        c_.undo.setEnabled(false);
+        controls_.undo.setEnabled(false);
 }
 
 void MessageEditor::clearAll() {
-    c_.field->setText(QString());
-    c_.clearAll.setEnabled(false);
+    controls_.field->setText(QString());
+    controls_.clearAll.setEnabled(false);
 }
 
 void MessageEditor::copy() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    if (c_.field->hasSelectedText())
-        clipboard->setText(c_.field->selectedText());
+    if (controls_.field->hasSelectedText())
+        clipboard->setText(controls_.field->selectedText());
 }
 
 void MessageEditor::cut() {
     copy();
-    if (c_.field->hasSelectedText())
-        c_.field->insert(QString());
+    if (controls_.field->hasSelectedText())
+        controls_.field->insert(QString());
 }
 
 void MessageEditor::paste() {
-    c_.field->enter(QApplication::clipboard()->text());
+    controls_.field->enter(QApplication::clipboard()->text());
 }
 
 void MessageEditor::selectAll() {
-    c_.field->selectAll();
+    controls_.field->selectAll();
 }
 
 std::optional<QAction*> MessageEditor::commandOf(const QKeyEvent& key) const {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    for (QAction* command : c_.windowCommands) {
+    for (QAction* command : controls_.windowCommands) {
         if (command->shortcuts().contains(pressed))
             return command;
     }
     // The other keys of the Edit commands on this platform, such as Shift+Insert for Paste.
     const std::pair<QKeySequence::StandardKey, QAction*> editKeys[] = {
-        {QKeySequence::Undo, c_.undo.menuItem},
+        {QKeySequence::Undo, controls_.undo.menuItem},
         {QKeySequence::Redo, nullptr},
-        {QKeySequence::Cut, c_.cut},
-        {QKeySequence::Copy, c_.copy},
-        {QKeySequence::Paste, c_.paste},
-        {QKeySequence::SelectAll, c_.selectAll},
+        {QKeySequence::Cut, controls_.cut},
+        {QKeySequence::Copy, controls_.copy},
+        {QKeySequence::Paste, controls_.paste},
+        {QKeySequence::SelectAll, controls_.selectAll},
     };
     for (const auto& [standardKey, command] : editKeys) {
         if (key.matches(standardKey))

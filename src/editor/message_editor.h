@@ -58,9 +58,8 @@ private:
     // key that runs nothing there.
     std::optional<QAction*> commandOf(const QKeyEvent& key) const;
     void fieldChanged();
-    int roomLeft() const;
 
-    Controls c_;
+    Controls controls_;
     std::function<void()> roomChanged_;
     UndoHistory history_;
 };

@@ -23,6 +23,10 @@ bool isWriteProtected(const QFileInfo& file) {
 
 } // namespace
 
+bool isOrdinaryFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
 MessageWrite WriteFile(const QString& WhatFile, const QString& text) {
     const QFileInfo target(WhatFile);
     if (target.exists() && isWriteProtected(target))
@@ -46,6 +50,9 @@ MessageWrite WriteFile(const QString& WhatFile, const QString& text) {
 }
 
 MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {
+    // A device would be opened, and might never answer or never end.
+    if (!isOrdinaryFile(WhatFile))
+        return {};
     QFile file(WhatFile);
     // Unbuffered, so that no more than the bytes asked for are read from a large file.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -63,6 +70,14 @@ MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {
             end = at;
     }
     return {ReadStatus::Message, decodeMessage(head.left(end))};
+}
+
+QString cannotOpenText(const QString& path) {
+    return QStringLiteral("Unable to open %1 !").arg(path);
+}
+
+QString cannotSaveText(const QString& path) {
+    return QStringLiteral("Unable to save %1 !").arg(path);
 }
 
 QString saveStartFolder(const QString& programFolder) {

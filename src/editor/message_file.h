@@ -22,14 +22,23 @@ struct MessageWrite {
     QString reason; // the system's words for what stopped the write ("Permission denied")
 };
 
+// Whether a message file is at the path: an ordinary file, read-only ones included; folders and
+// devices are none.
+bool isOrdinaryFile(const QString& path);
+
 // Writes text and CR LF to the file at WhatFile, replacing it only once the new content is
 // complete on disk. A write-protected file is left alone.
 MessageWrite WriteFile(const QString& WhatFile, const QString& text);
 
 // Reads the first line of the file at WhatFile, ended by CR LF, a lone LF or a lone CR, and
 // keeps at most maxLength (at least 1) characters of it. Reads no more of the file than that,
-// however large the file is.
+// however large the file is. A path with no ordinary file at it fails, and nothing is opened.
 MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength);
+
+// What Open and Save As say when the file at path could not be read or written: "Unable to
+// open PATH !", "Unable to save PATH !"; lumoractl says the same.
+QString cannotOpenText(const QString& path);
+QString cannotSaveText(const QString& path);
 
 // Where Save As starts: the program's own folder when the user may write there, otherwise the
 // user's documents folder.

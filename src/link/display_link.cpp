@@ -3,6 +3,7 @@
 
 #include "compose/code_page.h"
 #include "link/comm_error.h"
+#include "link/display_facts.h"
 #include "link/ms_comm.h"
 
 #include <QEventLoop>
@@ -32,8 +33,8 @@ Outcome outcomeOfError(int number) {
 
 } // namespace
 
-DisplayLink::DisplayLink(MSComm& comm, LinkState state, PortChoice selectedPort, QObject* parent)
-    : QObject(parent), comm_(comm), state_(state), selectedPort_(std::move(selectedPort)) {
+DisplayLink::DisplayLink(MSComm& comm, PortChoice selectedPort, QObject* parent)
+    : QObject(parent), comm_(comm), selectedPort_(std::move(selectedPort)) {
     connect(&comm_, &MSComm::bytesArrived, this, &DisplayLink::wake);
     connect(&comm_, &MSComm::lineLost, this, [this](int number) {
         lostLine_ = number;
@@ -133,7 +134,7 @@ ExchangeResult DisplayLink::exchange(const Request& request,
         if (!port)
             throw makeCommError(kCommInvalidPropertyValue);
         comm_.setCommPort(*port);
-        comm_.setSettings(QStringLiteral("9600,N,8,1"));
+        comm_.setSettings(QString::fromLatin1(kLineSettings));
         comm_.setInputLen(0);
         comm_.setPortOpen(true);
         comm_.Output(request.frame);

@@ -16,11 +16,11 @@ namespace lumora {
 
 class MSComm;
 
-// The main window's state that the exchanges share with it.
+// The state of the exchanges. The link alone writes it; the window and lumoractl read it.
 struct LinkState {
-    qint16& comm_active;
-    qint16& Timeout_Count;
-    Outcome& comm_ok;
+    qint16 comm_active = 0;            // 1 while an exchange runs
+    qint16 Timeout_Count = 0;          // ticks of Timer1 since the frame went out
+    Outcome comm_ok = Outcome::Failed; // the outcome of the last Display_Read
 };
 
 // How one exchange ended, in more detail than its outcome code.
@@ -41,7 +41,7 @@ public:
     // The item value of the selected entry of the port list; none when nothing is selected.
     using PortChoice = std::function<std::optional<qint16>()>;
 
-    DisplayLink(MSComm& comm, LinkState state, PortChoice selectedPort, QObject* parent = nullptr);
+    DisplayLink(MSComm& comm, PortChoice selectedPort, QObject* parent = nullptr);
 
     // Runs when a read, write or delete got no reply in time, after the port was closed.
     void setNoReplyNotice(std::function<void()> notice) { noReplyNotice_ = std::move(notice); }

@@ -11,18 +11,17 @@
 namespace lumora {
 namespace {
 
-QString text(const char* latin1) {
-    return QString::fromLatin1(latin1);
+// A failure box: what failed, then the request to try again.
+QStringList failureText(const char* failed) {
+    return {QLatin1String(failed), QLatin1String(kTryAgainText)};
 }
-
-const QStringList kPleaseTryAgain{text("Please, try again!")};
 
 } // namespace
 
 DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls,
                                      Connection connection, QObject* parent)
-    : QObject(parent), link_(link), c_(controls), connection_(std::move(connection)) {
-    link_.setNoReplyNotice([this] { tell({text(kNotRespondingText)}, BoxIcon::Error); });
+    : QObject(parent), link_(link), controls_(controls), connection_(std::move(connection)) {
+    link_.setNoReplyNotice([this] { tell({QLatin1String(kNotRespondingText)}, BoxIcon::Error); });
     // The pointer says the program waits for the display; the window stays usable meanwhile.
     connect(&link_, &DisplayLink::waitingChanged, this, [](bool waiting) {
         if (waiting)
@@ -38,7 +37,7 @@ void DisplayOperations::connectTest() {
     link_.testExchange([this](const ExchangeResult& result) {
         if (result.outcome == Outcome::Done) {
             connection_.makeConnect();
-            tell({text("The display is connected!")}, BoxIcon::Information);
+            tell({QLatin1String(kConnectedText)}, BoxIcon::Information);
         } else if (result.replied || result.timedOut) {
             tell(notRespondingWithReasons(), BoxIcon::Error);
         } else {
@@ -47,15 +46,15 @@ void DisplayOperations::connectTest() {
     });
 }
 
-void DisplayOperations::disconnect() {
+void DisplayOperations::disconnect(bool exiting) {
     // Closing the window has asked already, and must get through whatever else is going on.
-    if (!connection_.exiting) {
+    if (!exiting) {
         if (refusedAsBusy())
             return;
-        if (!confirmed({text("This command will return the display in Normal mode!"),
-                        text("The PC connection will be lost and the IR remote control will be "
-                             "activated again!"),
-                        text("Do you want to continue?")}))
+        if (!confirmed({QStringLiteral("This command will return the display in Normal mode!"),
+                        QStringLiteral("The PC connection will be lost and the IR remote control "
+                                       "will be activated again!"),
+                        QLatin1String(kContinueQuestion)}))
             return;
     }
     const ExchangeResult result = link_.normalModeExchange();
@@ -72,17 +71,13 @@ void DisplayOperations::upload() {
     switch (link_.state().comm_ok) {
     case Outcome::Done: {
         const StoredMessage message = splitReadReply(reply);
-        c_.messageField->setText(withoutPadding(message.text));
-        if (message.isActive())
-            tell({text("Message is read successfully!")}, BoxIcon::Information);
-        else
-            tell({text("Message is read successfully!"), text("It is marked as Deleted!")},
-                 BoxIcon::Warning);
+        controls_.messageField->setText(withoutPadding(message.text));
+        tell(messageReadText(message.isActive()),
+             message.isActive() ? BoxIcon::Information : BoxIcon::Warning);
         break;
     }
     case Outcome::Failed:
-        tell(QStringList{text("Error! Message is not read successfully!")} + kPleaseTryAgain,
-             BoxIcon::Error);
+        tell(failureText(kNotReadText), BoxIcon::Error);
         break;
     default:
         reportPortTrouble(link_.state().comm_ok);
@@ -92,21 +87,19 @@ void DisplayOperations::upload() {
 void DisplayOperations::download() {
     if (refusedAsBusy())
         return;
-    if (c_.messageField->text().isEmpty()) {
-        tell({text("The text field is empty!")}, BoxIcon::Warning);
+    if (controls_.messageField->text().isEmpty()) {
+        tell({QLatin1String(kFieldEmptyText)}, BoxIcon::Warning);
         return;
     }
-    if (!confirmed({text("The new message will overwrite the old one!"),
-                    text("Do you want to continue?")}))
+    if (!confirmed(overwriteQuestion()))
         return;
-    const Outcome outcome = link_.Display_Write(slotCode(), c_.messageField->text());
+    const Outcome outcome = link_.Display_Write(slotCode(), controls_.messageField->text());
     switch (outcome) {
     case Outcome::Done:
-        tell({text("Data is sent successfully!")}, BoxIcon::Information);
+        tell({QLatin1String(kSentText)}, BoxIcon::Information);
         break;
     case Outcome::Failed:
-        tell(QStringList{text("Error! Data is not sent successfully!")} + kPleaseTryAgain,
-             BoxIcon::Error);
+        tell(failureText(kNotSentText), BoxIcon::Error);
         break;
     default:
         reportPortTrouble(outcome);
@@ -116,19 +109,17 @@ void DisplayOperations::download() {
 void DisplayOperations::deleteMessage() {
     if (refusedAsBusy())
         return;
-    if (!confirmed(
-            {text("The selected message will be deleted!"), text("Do you want to continue?")}))
+    if (!confirmed({QStringLiteral("The selected message will be deleted!"),
+                    QLatin1String(kContinueQuestion)}))
         return;
     const Outcome outcome = link_.Display_Delete(slotCode());
     switch (outcome) {
     case Outcome::Done:
         // The slot list may have changed during the wait; the box names the slot chosen now.
-        tell({text("Message ") + QString::number(slotCode()) + text(" deleted!")},
-             BoxIcon::Information);
+        tell({messageDeletedText(slotCode())}, BoxIcon::Information);
         break;
     case Outcome::Failed:
-        tell(QStringList{text("Error! The message is not delete successfully!")} + kPleaseTryAgain,
-             BoxIcon::Error);
+        tell(failureText(kNotDeletedText), BoxIcon::Error);
         break;
     default:
         reportPortTrouble(outcome);
@@ -138,17 +129,17 @@ void DisplayOperations::deleteMessage() {
 bool DisplayOperations::refusedAsBusy() const {
     if (!link_.busy())
         return false;
-    tell({text("A previous command is in progress. Please wait!")}, BoxIcon::Error);
+    tell({QStringLiteral("A previous command is in progress. Please wait!")}, BoxIcon::Error);
     return true;
 }
 
 bool DisplayOperations::confirmed(const QStringList& question) const {
-    return showMessageBox(c_.window, text(kDisplayBoxTitle), question, BoxIcon::Question,
-                          BoxButtons::YesNo) != BoxAnswer::No;
+    return showMessageBox(controls_.window, QString::fromLatin1(kDisplayBoxTitle), question,
+                          BoxIcon::Question, BoxButtons::YesNo) != BoxAnswer::No;
 }
 
 void DisplayOperations::tell(const QStringList& lines, BoxIcon icon) const {
-    showMessageBox(c_.window, text(kDisplayBoxTitle), lines, icon);
+    showMessageBox(controls_.window, QString::fromLatin1(kDisplayBoxTitle), lines, icon);
 }
 
 void DisplayOperations::reportPortTrouble(Outcome outcome) const {
@@ -160,7 +151,7 @@ void DisplayOperations::reportPortTrouble(Outcome outcome) const {
 }
 
 qint16 DisplayOperations::slotCode() const {
-    return qint16(c_.slotList->itemValue());
+    return qint16(controls_.slotList->itemValue());
 }
 
 } // namespace lumora

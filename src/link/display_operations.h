@@ -31,14 +31,15 @@ public:
     struct Connection {
         std::function<void()> makeConnect;
         std::function<void()> makeDisconnect;
-        const bool& exiting; // set when the user closes the window and agreed to disconnect
     };
 
     DisplayOperations(DisplayLink& link, const Controls& controls, Connection connection,
                       QObject* parent = nullptr);
 
     void connectTest();
-    void disconnect();
+    // exiting: the user is closing the window and agreed to disconnect, so there is neither a
+    // busy check nor a question.
+    void disconnect(bool exiting);
     void upload();
     void download();
     void deleteMessage();
@@ -52,7 +53,7 @@ private:
     qint16 slotCode() const;
 
     DisplayLink& link_;
-    Controls c_;
+    Controls controls_;
     Connection connection_;
 };
 

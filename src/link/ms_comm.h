@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link/comm_error.h"
+#include "link/display_facts.h"
 #include "link/network_line.h"
 #include "link/port_directory.h"
 
@@ -31,8 +32,8 @@ public:
     qint16 CommPort() const { return commPort_; }
     void setCommPort(qint16 port);
 
-    // "baud,parity,data bits,stop bits", such as "9600,N,8,1"; parity is N, E, O, M or S,
-    // stop bits 1, 1.5 or 2. Bad text throws 380 and keeps the settings as they were. A port
+    // "baud,parity,data bits,stop bits", such as the display's kLineSettings; parity is N, E, O, M
+    // or S, stop bits 1, 1.5 or 2. Bad text throws 380 and keeps the settings as they were. A port
     // on the network leaves them to the converter that offers it.
     QString Settings() const { return settings_; }
     void setSettings(const QString& settings);
@@ -87,7 +88,7 @@ private:
     QSerialPort* port_ = nullptr;
     NetworkLine* network_ = nullptr;
     qint16 commPort_ = 1;
-    QString settings_ = QStringLiteral("9600,N,8,1");
+    QString settings_ = QString::fromLatin1(kLineSettings);
     int inputLen_ = 0;
     int connectTimeoutMs_ = kConnectTimeoutMs;
     // The number of the loss that closed the port since it was opened; 0 while none did.

@@ -19,6 +19,22 @@ QString accessDeniedHint(const QString& device) {
 
 } // namespace
 
+QStringList overwriteQuestion() {
+    return {QStringLiteral("The new message will overwrite the old one!"),
+            QLatin1String(kContinueQuestion)};
+}
+
+QStringList messageReadText(bool active) {
+    const QString read = QStringLiteral("Message is read successfully!");
+    if (active)
+        return {read};
+    return {read, QStringLiteral("It is marked as Deleted!")};
+}
+
+QString messageDeletedText(int number) {
+    return QStringLiteral("Message %1 deleted!").arg(number);
+}
+
 QStringList notRespondingWithReasons() {
     return {QLatin1String(kNotRespondingText), QStringLiteral("Possible reasons:"),
             QStringLiteral("1) The display must be in PC mode. (Menu Config -> Conn. PC...)"),

@@ -6,11 +6,33 @@
 #include <QString>
 #include <QStringList>
 
-// The words for what went wrong with the port or the display, the same in the window's boxes
-// and on lumoractl's standard error.
+// The words of the display commands: how one ended, what went wrong with the port or the
+// display, and the question Download asks; the same in the window's boxes, in lumoractl's
+// messages and in the pictures drawn of the window.
 namespace lumora {
 
 inline constexpr char kNotRespondingText[] = "The display is not responding!";
+inline constexpr char kConnectedText[] = "The display is connected!";
+inline constexpr char kFieldEmptyText[] = "The text field is empty!";
+inline constexpr char kSentText[] = "Data is sent successfully!";
+inline constexpr char kNotSentText[] = "Error! Data is not sent successfully!";
+inline constexpr char kNotReadText[] = "Error! Message is not read successfully!";
+inline constexpr char kNotDeletedText[] = "Error! The message is not delete successfully!";
+// The window's failure boxes end with it; lumoractl says what the display answered instead.
+inline constexpr char kTryAgainText[] = "Please, try again!";
+inline constexpr char kNoPortFoundText[] = "No serial port was found.";
+
+// The last line of every question of the display commands.
+inline constexpr char kContinueQuestion[] = "Do you want to continue?";
+// What Download asks before it overwrites the chosen slot.
+QStringList overwriteQuestion();
+
+// What a read that came back says: a second line for a slot marked as deleted.
+QStringList messageReadText(bool active);
+
+// What a delete that was done says; number is the slot as the caller names it (the window
+// names the code of the slot, so slot 10 is "Message 0 deleted!").
+QString messageDeletedText(int number);
 
 // What Connect/Test says when the display does not answer it, or answers anything but "O".
 QStringList notRespondingWithReasons();

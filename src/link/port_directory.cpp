@@ -78,11 +78,15 @@ PortDirectory PortDirectory::fromSystem(Descriptions wanted) {
 #endif
 }
 
+QString comPortName(int port) {
+    return QStringLiteral("COM%1").arg(port);
+}
+
 std::optional<SerialDevice> PortDirectory::device(int port) const {
     if (port < 1)
         return std::nullopt;
     if (systemNumbering_) {
-        const QString name = QStringLiteral("COM%1").arg(port);
+        const QString name = comPortName(port);
         for (const SerialDevice& known : devices_) {
             if (known.path == name)
                 return known;

@@ -19,6 +19,9 @@ struct SerialDevice {
     bool operator==(const SerialDevice&) const = default;
 };
 
+// "COMn": the name the user knows port n by, in the window's list and in lumoractl.
+QString comPortName(int port);
+
 // Names the ports 1, 2, ... that the user picks from. On Windows port n is the system's COMn.
 // Elsewhere there are no COM numbers, so the machine's serial devices are numbered at
 // start-up, in a stable order, and keep their numbers while they come and go

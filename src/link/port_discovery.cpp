@@ -2,6 +2,7 @@
 #include "link/port_discovery.h"
 
 #include "link/ms_comm.h"
+#include "link/outcome_text.h"
 #include "link/port_list.h"
 #include "link/port_probe.h"
 #include "widgets/message_box.h"
@@ -17,7 +18,7 @@ void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries) {
     }
 }
 
-void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
+QList<PortEntry> FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
     const qint16 remembered = MSComm1.CommPort();
     const PortListing listing = listPorts(MSComm1);
     showPortEntries(Combo1, listing.entries);
@@ -32,7 +33,7 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
             MSComm1.setPortOpen(false);
         // Selecting the first entry of an empty list fails; the box then says plainly why.
         if (Combo1.count() == 0)
-            throw CommError{kCommInvalidPropertyValue, QStringLiteral("No serial port was found.")};
+            throw CommError{kCommInvalidPropertyValue, QString::fromLatin1(kNoPortFoundText)};
         Combo1.select(0);
     } catch (const CommError& error) {
         // The list selects its first entry by itself as entries come in; a fill that ends
@@ -41,6 +42,7 @@ void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {
         showMessageBox(boxParent, QStringLiteral("Error %1").arg(error.number), {error.description},
                        BoxIcon::Error, BoxButtons::Ok);
     }
+    return listing.entries;
 }
 
 } // namespace lumora

@@ -18,6 +18,7 @@ void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries);
 // then the ports held elsewhere "COMn(in use)" (item value 0), and selects the first entry.
 // Each entry's tooltip names the device behind it. The port is left closed with the number
 // it had before. A failure ends the fill with an error box titled "Error " and its number.
-void FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent);
+// Returns the entries put in the list, in its order, for the list to be followed from there.
+QList<PortEntry> FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent);
 
 } // namespace lumora

@@ -28,7 +28,7 @@ void orderPortEntries(QList<PortEntry>& entries) {
 }
 
 QString PortEntry::text() const {
-    const QString name = QStringLiteral("COM%1").arg(port);
+    const QString name = comPortName(port);
     if (gone)
         return name + QStringLiteral("(gone)");
     return inUse ? name + QStringLiteral("(in use)") : name;

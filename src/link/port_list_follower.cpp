@@ -21,15 +21,10 @@ constexpr int kRetryMs = 1000;
 
 } // namespace
 
-PortListFollower::PortListFollower(MSComm& comm, PickList& list,
+PortListFollower::PortListFollower(MSComm& comm, PickList& list, QList<PortEntry> listed,
                                    std::function<bool()> exchangeRunning, QObject* parent)
     : QObject(parent), comm_(comm), list_(list), exchangeRunning_(std::move(exchangeRunning)),
-      numbering_(comm.directory()) {
-    for (int i = 0; i < list_.count(); ++i) {
-        if (const std::optional<PortEntry> entry =
-                portEntryOf(list_.itemText(i), comm_.directory()))
-            listed_.append(*entry);
-    }
+      numbering_(comm.directory()), listed_(std::move(listed)) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     retry_.setSingleShot(true);

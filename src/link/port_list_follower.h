@@ -20,12 +20,12 @@ class PickList;
 // Numbers and the selection stay with their devices. The device folder is watched by the
 // system (no polling); the list is brought up to date soon after a change, and at the latest
 // when the user opens it, but never while an exchange runs. Made after the start-up fill,
-// from what that fill listed; it has nothing to do when LUMORA_PORTS fixed the ports.
+// from the entries that fill listed; it has nothing to do when LUMORA_PORTS fixed the ports.
 class PortListFollower : public QObject {
     Q_OBJECT
 public:
-    PortListFollower(MSComm& comm, PickList& list, std::function<bool()> exchangeRunning,
-                     QObject* parent = nullptr);
+    PortListFollower(MSComm& comm, PickList& list, QList<PortEntry> listed,
+                     std::function<bool()> exchangeRunning, QObject* parent = nullptr);
 
     // Brings the list up to date if the devices changed since it last was, unless an exchange
     // runs (it is tried again a second later) or the list is open.

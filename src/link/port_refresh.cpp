@@ -4,19 +4,9 @@
 #include "link/ms_comm.h"
 #include "link/port_numbering.h"
 
+#include <optional>
+
 namespace lumora {
-std::optional<PortEntry> portEntryOf(const QString& text, const PortDirectory& directory) {
-    static const QLatin1StringView kInUse("(in use)");
-    const bool inUse = text.endsWith(kInUse);
-    const QStringView number =
-        QStringView(text).mid(3, text.size() - 3 - (inUse ? kInUse.size() : 0));
-    bool ok = text.startsWith(QLatin1String("COM"));
-    const qint16 port = ok ? number.toShort(&ok) : qint16(0);
-    const std::optional<SerialDevice> device = ok ? directory.device(port) : std::nullopt;
-    if (!device)
-        return std::nullopt;
-    return PortEntry{port, inUse, *device};
-}
 
 QList<PortEntry> refreshPortList(MSComm& comm, PortNumbering& numbering,
                                  const QList<PortEntry>& listed, const QString& selectedPath,

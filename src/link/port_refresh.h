@@ -7,16 +7,10 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace lumora {
 
 class MSComm;
 class PortNumbering;
-
-// The entry the start-up fill made with this text ("COM3", "COM5(in use)"), with the device
-// behind its number.
-std::optional<PortEntry> portEntryOf(const QString& text, const PortDirectory& directory);
 
 // The port list once the machine's devices are as in `now` (in start-up order). Devices that
 // stayed keep their numbers and entries, unprobed; only the new ones are probed, which is the

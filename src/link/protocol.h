@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/display_facts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,9 +26,6 @@ enum class Outcome : qint16 {
     Abandoned = 6,
 };
 
-// The display stores at most this many characters per slot; the length byte cannot say more.
-inline constexpr int kMaxMessageLength = 250;
-
 // Sum of the text's bytes, modulo 256. Only the text counts, not the command around it.
 quint8 CalcChecksum(const QString& text);
 
@@ -38,9 +37,8 @@ QByteArray writeFrame(qint16 slotCode, const QString& text);
 QByteArray deleteFrame(qint16 slotCode);
 
 // How many waiting bytes make a reply worth reading: the test, write and delete answers are
-// read at the first byte, a stored message only once the status and all 250 characters are in.
+// read at the first byte, a stored message only once it is whole (kReadReplyLength).
 inline constexpr int kAcknowledgeLength = 1;
-inline constexpr int kReadReplyLength = kMaxMessageLength + 1;
 
 // The display says yes with exactly one "O"; anything else, "OK" or "o" included, is a no.
 bool isAcknowledge(const QByteArray& reply);

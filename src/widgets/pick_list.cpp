@@ -14,10 +14,6 @@ void PickList::addEntry(const QString& text, int itemValue) {
     addItem(text, itemValue);
 }
 
-void PickList::insertEntry(int position, const QString& text, int itemValue) {
-    insertItem(position, text, itemValue);
-}
-
 int PickList::itemValue() const {
     return hasSelection() ? currentData().toInt() : 0;
 }

@@ -14,7 +14,6 @@ public:
     explicit PickList(QWidget* parent = nullptr);
 
     void addEntry(const QString& text, int itemValue = 0);
-    void insertEntry(int position, const QString& text, int itemValue);
     bool hasSelection() const { return currentIndex() >= 0; }
     // Item value of the selected entry; 0 when nothing is selected.
     int itemValue() const;

@@ -26,6 +26,9 @@ public:
     void setInputLimit(int limit) { limit_ = limit; }
     int inputLimit() const { return limit_; }
 
+    // How many more characters the box takes: its maximum length less the length of its text.
+    int roomLeft() const { return maxLength() - int(text().size()); }
+
     // Text the user puts in the place of the selection (or at the caret); empty text just
     // deletes the selection.
     void enter(const QString& input);

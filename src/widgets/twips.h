@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 
 // The window layout is drawn up in twips; Qt places widgets in logical pixels, 15 twips each.
 namespace lumora {
@@ -17,6 +18,15 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
 
 constexpr QPoint twipsPoint(int x, int y) {
     return QPoint(twips(x), twips(y));
+}
+
+// Gives the widget its name (its objectName, by which the program's controls are known) and
+// its place in its parent, a rectangle from twipsRect.
+template <typename Widget>
+Widget* nameAndPlace(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 } // namespace lumora

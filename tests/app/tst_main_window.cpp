@@ -184,9 +184,9 @@ void MainWindowTest::menusCarryTheirCaptionsAndShortcuts() {
 
 void MainWindowTest::startsDisconnectedWithEmptyField() {
     Main_Form1* w = window_.get();
-    QVERIFY(!w->is_connected);
-    QVERIFY(!w->exiting);
-    QCOMPARE(w->comm_active, 0);
+    QVERIFY(!w->is_connected());
+    QVERIFY(!w->exiting());
+    QCOMPARE(w->comm_active(), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Lumora"));
     QCOMPARE(w->centralWidget()->size(), QSize(504, 401));
     QVERIFY(child(w, "Line_conn")->isHidden());
@@ -234,7 +234,7 @@ void MainWindowTest::listsAreFilledWithTheirItemValues() {
 void MainWindowTest::connectionStateSetsEveryElement() {
     Main_Form1* w = window_.get();
     const auto checkState = [w](bool connected) {
-        QCOMPARE(w->is_connected, connected);
+        QCOMPARE(w->is_connected(), connected);
         QCOMPARE(child(w, "Line_conn")->isVisible(), connected);
         for (const char* name : {"Line_disc1", "Line_disc2", "Line_disc3", "Line_disc4"})
             QCOMPARE(child(w, name)->isVisible(), !connected);
@@ -288,7 +288,7 @@ void MainWindowTest::closingWhileDisconnectedAsksNothing() {
     BoxWatcher boxes;
     QVERIFY(window_->close());
     QVERIFY(boxes.seen().isEmpty());
-    QVERIFY(!window_->exiting);
+    QVERIFY(!window_->exiting());
 }
 
 void MainWindowTest::closingWhileConnectedAsks_data() {
@@ -314,7 +314,7 @@ void MainWindowTest::closingWhileConnectedAsks() {
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.defaultButton, QMessageBox::Yes);
-    QCOMPARE(window_->exiting, exiting);
+    QCOMPARE(window_->exiting(), exiting);
     QVERIFY(!window_->isVisible());
 }
 

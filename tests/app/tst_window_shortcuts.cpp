@@ -95,7 +95,7 @@ void WindowShortcutsTest::prepare(bool connected) {
         BoxWatcher boxes;
         QTest::mouseClick(window_.child<QPushButton>(kOperationButtons[int(Op::Test)]),
                           Qt::LeftButton);
-        QVERIFY(window_->is_connected);
+        QVERIFY(window_->is_connected());
         sim_->clearReceived();
     }
     pickEntry(window_.child<PickList>("Combo3"), QStringLiteral("Custom text:"));

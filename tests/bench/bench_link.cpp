@@ -145,12 +145,12 @@ void roundTrips(DisplaySimulator& display, const QString& line) {
         std::vector<double> times;
         for (int run = 0; run < kRuns; ++run) {
             display.setPcMode(true);
-            if (!window.is_connected)
+            if (!window.is_connected())
                 clickTo(child<QPushButton>(&window, "cmd_test"));
             times.push_back(
                 clickTo(child<QPushButton>(&window, operation.button), operation.until));
             // The display takes "I" after the port has closed; only then can it be put back.
-            if (!window.is_connected)
+            if (!window.is_connected())
                 if (!QTest::qWaitFor([&] { return !display.pcMode(); }, 1000))
                     qFatal("the display never took the disconnect");
         }
@@ -165,7 +165,7 @@ void roundTrips(DisplaySimulator& display, const QString& line) {
     DisplayFaults paced;
     paced.paced = true;
     display.setFaults(paced);
-    if (!window.is_connected)
+    if (!window.is_connected())
         clickTo(child<QPushButton>(&window, "cmd_test"));
     report(QStringLiteral("Upload at 9600 baud (251 bytes on the line) %1, click to the result "
                           "box: %2 ms")
@@ -189,7 +189,7 @@ void roundTrips(DisplaySimulator& display, const QString& line) {
                .arg(cpuMs, 0, 'f', 1)
                .arg(100.0 * cpuMs / wallMs, 0, 'f', 2));
     display.setFaults({});
-    window.is_connected = false;
+    window.MakeDisconnect();
 }
 
 // Processor time of a window left alone for a while: with the port list following the

@@ -116,7 +116,7 @@ void CommandLanguageTest::entriesAreFoundByTextOrShortName() {
 }
 
 void CommandLanguageTest::everyShortNameFindsItsOwnEntry() {
-    for (const Effect& effect : effects())
+    for (const EffectEntry& effect : effects())
         QCOMPARE(effectNamed(QLatin1String(effect.shortName)), std::optional<int>(effect.value));
     for (const ContentKind& kind : contentKinds())
         QCOMPARE(contentKindNamed(QLatin1String(kind.shortName)), std::optional<int>(kind.value));

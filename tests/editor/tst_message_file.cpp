@@ -153,6 +153,7 @@ void MessageFileTest::readFailsWhenThereIsNothingToRead_data() {
     QTest::newRow("no such file") << "missing.msg" << QFile::Permissions();
     QTest::newRow("no read permission") << "locked.msg" << QFile::Permissions(QFile::WriteOwner);
     QTest::newRow("a folder") << "folder.msg" << QFile::Permissions();
+    QTest::newRow("a device") << "device.msg" << QFile::Permissions();
     // clang-format on
 }
 
@@ -164,6 +165,9 @@ void MessageFileTest::readFailsWhenThereIsNothingToRead() {
         QVERIFY(QFile::setPermissions(path(name), permissions));
     } else if (name == "folder.msg") {
         QVERIFY(QDir(dir_->path()).mkdir(name));
+    } else if (name == "device.msg") {
+        // It would read as 250 NUL characters.
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(name)));
     }
 
     AsOrdinaryUser user;

@@ -112,7 +112,7 @@ private:
 };
 
 Op ChaosTest::pickOperation() {
-    if (!window_->is_connected)
+    if (!window_->is_connected())
         return Op::Test;
     // Weighted towards the commands that move messages.
     static const std::array<Op, 8> weighted{Op::Test,     Op::Disconnect, Op::Upload,   Op::Upload,
@@ -271,7 +271,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
         auto* other =
             child<QPushButton>(kOperationButtons[rng_.bounded(int(kOperationButtons.size()))]);
         connect(&press, &QTimer::timeout, this, [this, other, &pressedDuringWait] {
-            if (window_->comm_active == 1 && other->isEnabled()) {
+            if (window_->comm_active() == 1 && other->isEnabled()) {
                 pressedDuringWait = true;
                 QTest::mouseClick(other, Qt::LeftButton);
             }
@@ -322,7 +322,7 @@ void ChaosTest::randomOperationsKeepTheLinkSoundAndTheSlotsTrue() {
 }
 
 void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& watcher) {
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
     QVERIFY(!window_->findChild<MSComm*>()->PortOpen());
     QVERIFY(field_->text().size() <= 250);
 
@@ -363,11 +363,11 @@ void ChaosTest::checkAfter(Op op, Fault fault, bool simWasUp, const BoxWatcher& 
     QStringList expected;
     switch (op) {
     case Op::Test:
-        QVERIFY(window_->is_connected);
+        QVERIFY(window_->is_connected());
         expected = {boxtext::kConnected};
         break;
     case Op::Disconnect:
-        QVERIFY(!window_->is_connected);
+        QVERIFY(!window_->is_connected());
         break;
     case Op::Upload:
         QCOMPARE(outcomes.size(), 1);

@@ -31,15 +31,12 @@ void DisplayLinkTest::writeRefusesATextItsLengthByteCannotCarry() {
     DisplaySimulator display;
     QVERIFY(display.start());
     MSComm comm(PortDirectory({{display.path(), {}}}), nullptr);
-    qint16 commActive = 0;
-    qint16 ticks = 0;
-    Outcome commOk = Outcome::Failed;
-    DisplayLink link(comm, {commActive, ticks, commOk}, [] { return std::optional<qint16>(1); });
+    DisplayLink link(comm, [] { return std::optional<qint16>(1); });
 
     QCOMPARE(link.Display_Write(2, QString(length, QLatin1Char('x'))), outcome);
     QTest::qWait(100);
     QCOMPARE(display.received().size(), bytesSent);
-    QCOMPARE(commActive, 0);
+    QCOMPARE(link.state().comm_active, 0);
     QVERIFY(!comm.PortOpen());
 }
 

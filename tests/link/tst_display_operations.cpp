@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_form.h"
 #include "display_simulator.h"
+#include "link/display_link.h"
 #include "support/box_watcher.h"
 #include "support/display_commands.h"
 #include "support/display_rig.h"
@@ -110,6 +111,8 @@ private:
     void run(Op op, bool fromMenu = false);
     void connectToDisplay();
     void setTick(int ms);
+    // Beats of the link until the tick count is `count`, as that many ticks of Timer1 would.
+    void tickUpTo(qint16 count);
     QStringList boxes(const BoxWatcher& watcher) const;
     // The display got exactly these bytes. It reads them in the event loop, and a frame that
     // awaits no reply may still be on its way when the operation ends.
@@ -165,12 +168,19 @@ void DisplayOperationsTest::connectToDisplay() {
     BoxWatcher watcher;
     run(Op::Test);
     QCOMPARE(boxes(watcher), QStringList{kConnected});
-    QVERIFY(window_->is_connected);
+    QVERIFY(window_->is_connected());
     sim_->clearReceived();
 }
 
 void DisplayOperationsTest::setTick(int ms) {
     child<QTimer>("Timer1")->setInterval(ms);
+}
+
+void DisplayOperationsTest::tickUpTo(qint16 count) {
+    auto* link = window_->findChild<DisplayLink*>();
+    QVERIFY(link);
+    while (link->state().Timeout_Count < count)
+        link->tick();
 }
 
 QStringList DisplayOperationsTest::boxes(const BoxWatcher& watcher) const {
@@ -244,8 +254,8 @@ void DisplayOperationsTest::operationsSendTheirFrameAndReport() {
     run(op, fromMenu);
     expectReceived(sent);
     QCOMPARE(boxes(watcher), seen);
-    QCOMPARE(window_->is_connected, connectedAfter);
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->is_connected(), connectedAfter);
+    QCOMPARE(window_->comm_active(), 0);
     QVERIFY(sim_.isFree());
     if (op == Op::Upload)
         QCOMPARE(child<QLineEdit>("txt_field")->text(), QStringLiteral("hello"));
@@ -384,19 +394,19 @@ void DisplayOperationsTest::failuresEndInTheirBoxesAndLeaveTheStateAlone() {
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
     const QString fieldBefore = child<QLineEdit>("txt_field")->text();
     QVERIFY(sim_.prepare(line));
-    window_->Timeout_Count = 100;
+    tickUpTo(100);
 
     BoxWatcher watcher({QMessageBox::Yes});
     run(op);
     QCOMPARE(boxes(watcher), seen);
     expectReceived(sent);
-    QVERIFY(window_->is_connected);
-    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(window_->is_connected());
+    QCOMPARE(window_->comm_active(), 0);
     QCOMPARE(child<QLineEdit>("txt_field")->text(), fieldBefore);
     // Only a frame that went out restarts the count; on the network it goes out before the
     // server drops it.
     if (sent.isEmpty() && !(overNetwork && line == Line::Held))
-        QVERIFY(window_->Timeout_Count >= 100);
+        QVERIFY(window_->Timeout_Count() >= 100);
     if (line == Line::Held)
         sim_.release();
     if (line != Line::Missing && line != Line::HangsUp)
@@ -409,7 +419,7 @@ void DisplayOperationsTest::failedTestWhileDisconnectedStaysDisconnected() {
     BoxWatcher watcher;
     run(Op::Test);
     QCOMPARE(boxes(watcher), QStringList{kNotRespondingTest});
-    QVERIFY(!window_->is_connected);
+    QVERIFY(!window_->is_connected());
     QVERIFY(!child<QPushButton>("cmd_Read")->isEnabled());
 }
 
@@ -421,16 +431,16 @@ void DisplayOperationsTest::testHoldsThePortUntilItsBoxIsClosed() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        busyWhileShown = window_->comm_active == 1;
+        busyWhileShown = window_->comm_active() == 1;
         portFreeWhileShown = sim_.isFree(0);
         box->button(QMessageBox::Ok)->click();
     });
     answer.start(1);
     run(Op::Test);
-    QVERIFY(window_->is_connected);
+    QVERIFY(window_->is_connected());
     QVERIFY(busyWhileShown);
     QVERIFY(!portFreeWhileShown);
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
     QVERIFY(sim_.isFree());
 }
 
@@ -464,7 +474,7 @@ void DisplayOperationsTest::inUseEntryGoesAsAPortThatDoesNotExist() {
     QCOMPARE(boxes(watcher), QStringList{kNoSuchPort});
     QVERIFY(other.received().isEmpty());
     expectReceived({});
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
 }
 
 void DisplayOperationsTest::secondCommandDuringAWaitIsRefused_data() {
@@ -490,7 +500,7 @@ void DisplayOperationsTest::secondCommandDuringAWaitIsRefused() {
 
     bool busyDuringWait = false;
     QTimer::singleShot(100, this, [&] {
-        busyDuringWait = window_->comm_active == 1;
+        busyDuringWait = window_->comm_active() == 1;
         run(second, fromMenu);
     });
     BoxWatcher watcher({QMessageBox::Yes});
@@ -500,8 +510,8 @@ void DisplayOperationsTest::secondCommandDuringAWaitIsRefused() {
     QCOMPARE(sim_->received(), QByteArray("W\x01\x03"
                                           "abc&",
                                           7));
-    QVERIFY(window_->is_connected);
-    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(window_->is_connected());
+    QCOMPARE(window_->comm_active(), 0);
 }
 
 void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
@@ -520,7 +530,7 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
     QTimer waitStarted;
     waitStarted.setInterval(1);
     connect(&waitStarted, &QTimer::timeout, this, [&] {
-        if (window_->comm_active != 1 || sim_->received().isEmpty())
+        if (window_->comm_active() != 1 || sim_->received().isEmpty())
             return;
         waitStarted.stop();
         QTimer::singleShot(6 * kTickMs, this, [] {
@@ -536,7 +546,7 @@ void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
     QCOMPARE(sim_->received(), QByteArray("W\x01\x03"
                                           "abc&",
                                           7));
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
     QVERIFY(sim_.isFree());
 }
 
@@ -577,15 +587,15 @@ void DisplayOperationsTest::answeringNoSendsNothing() {
     QFETCH(QString, question);
     connectToDisplay();
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
-    const qint16 ticks = window_->Timeout_Count;
+    const qint16 ticks = window_->Timeout_Count();
 
     BoxWatcher watcher({QMessageBox::No});
     run(op);
     QCOMPARE(boxes(watcher), QStringList{question});
     QCOMPARE(watcher.seen().first().defaultButton, QMessageBox::Yes);
     expectReceived({});
-    QVERIFY(window_->is_connected);
-    QVERIFY(window_->Timeout_Count >= ticks);
+    QVERIFY(window_->is_connected());
+    QVERIFY(window_->Timeout_Count() >= ticks);
 }
 
 void DisplayOperationsTest::emptyFieldRefusesDownloadWithoutAsking() {
@@ -625,7 +635,7 @@ void DisplayOperationsTest::closingWhileConnected() {
     QCOMPARE(boxes(watcher), seen);
     expectReceived(sent);
     QVERIFY(!window_->isVisible());
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
 }
 
 void DisplayOperationsTest::closingDuringAWaitEndsTheExchange_data() {
@@ -659,7 +669,7 @@ void DisplayOperationsTest::closingDuringAWaitEndsTheExchange() {
     sim_->setFaults(silent);
 
     QTimer::singleShot(100, this, [&] {
-        QCOMPARE(window_->comm_active, 1);
+        QCOMPARE(window_->comm_active(), 1);
         QVERIFY(window_->close());
     });
     // Questions of the operation are answered Yes, the exit question as the row says. With
@@ -669,7 +679,7 @@ void DisplayOperationsTest::closingDuringAWaitEndsTheExchange() {
     QCOMPARE(boxes(watcher), seen);
     expectReceived(sent);
     QVERIFY(!window_->isVisible());
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
     QVERIFY(sim_.isFree());
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
@@ -696,17 +706,17 @@ void DisplayOperationsTest::lostLineFailsOnceAndTheNextExchangeWorks() {
 }
 
 void DisplayOperationsTest::tickCountStopsAtItsTopAndEveryWaitStartsFromZero() {
-    window_->Timeout_Count = std::numeric_limits<qint16>::max() - 1;
+    tickUpTo(std::numeric_limits<qint16>::max() - 1);
     setTick(5);
-    QTRY_COMPARE(window_->Timeout_Count, std::numeric_limits<qint16>::max());
+    QTRY_COMPARE(window_->Timeout_Count(), std::numeric_limits<qint16>::max());
     QTest::qWait(50);
-    QCOMPARE(window_->Timeout_Count, std::numeric_limits<qint16>::max());
+    QCOMPARE(window_->Timeout_Count(), std::numeric_limits<qint16>::max());
 
     setTick(1000);
     BoxWatcher watcher;
     run(Op::Test);
     QCOMPARE(boxes(watcher), QStringList{kConnected});
-    QVERIFY(window_->Timeout_Count >= 0 && window_->Timeout_Count <= 2);
+    QVERIFY(window_->Timeout_Count() >= 0 && window_->Timeout_Count() <= 2);
 }
 
 void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
@@ -748,8 +758,8 @@ void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {
                                                  "your user to that group and log in again.")
                                       .arg(sim_->path(), group)});
     expectReceived({});
-    QVERIFY(window_->is_connected);
-    QCOMPARE(window_->comm_active, 0);
+    QVERIFY(window_->is_connected());
+    QCOMPARE(window_->comm_active(), 0);
 }
 
 void DisplayOperationsTest::closingDuringAWaitEndsTheProgram() {
@@ -768,7 +778,7 @@ void DisplayOperationsTest::closingDuringAWaitEndsTheProgram() {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(operationReturned);
     QCOMPARE(boxes(watcher), QStringList{});
-    QCOMPARE(window_->comm_active, 0);
+    QCOMPARE(window_->comm_active(), 0);
     QVERIFY(sim_.isFree());
 }
 

@@ -3,7 +3,6 @@
 #include "display_simulator.h"
 #include "link/ms_comm.h"
 #include "link/port_numbering.h"
-#include "link/port_refresh.h"
 #include "support/box_watcher.h"
 #include "support/display_commands.h"
 #include "support/main_window_fixture.h"
@@ -15,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,8 +56,7 @@ private slots:
 
     void numbersStayWithTheirDevices_data();
     void numbersStayWithTheirDevices();
-    void startUpEntriesAreReadBack_data();
-    void startUpEntriesAreReadBack();
+    void startUpEntriesAreFollowedAsListed();
     void deviceThatAppearsIsListedWithoutARestart();
     void deviceThatAppearsDuringTheStartUpBoxIsListed();
     void deviceIsListedWhenTheListOpensAtTheLatest();
@@ -159,32 +158,25 @@ void PortHotplugTest::numbersStayWithTheirDevices() {
     QCOMPARE(numbersOf(numbering, named.join(QLatin1Char(' '))), numbers);
 }
 
-void PortHotplugTest::startUpEntriesAreReadBack_data() {
-    // clang-format off
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<bool>("inUse");
+void PortHotplugTest::startUpEntriesAreFollowedAsListed() {
+    const QString free = plugIn("ttyS0");
+    const QString held = plugIn("ttyUSB0");
+    QSerialPort holder(held);
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    window_.open();
+    QCOMPARE(entries(), (QStringList{"COM1", "COM2(in use)"}));
+    const int freeAtStartUp = opens_.opens(free);
+    const int heldAtStartUp = opens_.opens(held);
 
-    QTest::newRow("free") << "COM2" << 2 << false;
-    QTest::newRow("in use") << "COM3(in use)" << 3 << true;
-    QTest::newRow("a number with no device") << "COM4" << 0 << false;
-    QTest::newRow("not an entry of the fill") << "Select COM port" << 0 << false;
-    // clang-format on
-}
-
-void PortHotplugTest::startUpEntriesAreReadBack() {
-    QFETCH(QString, text);
-    QFETCH(int, port);
-    QFETCH(bool, inUse);
-    const PortDirectory directory(devicesNamed("ttyS0 ttyS1 ttyUSB0"));
-    const std::optional<PortEntry> entry = portEntryOf(text, directory);
-    QCOMPARE(entry.has_value(), port != 0);
-    if (!entry)
-        return;
-    QCOMPARE(int(entry->port), port);
-    QCOMPARE(entry->inUse, inUse);
-    QCOMPARE(entry->device, *directory.device(port));
-    QCOMPARE(entry->text(), text);
+    // The free port and the one in use stay as the start-up listed them, devices and all, and
+    // neither is opened again.
+    plugIn("ttyUSB1");
+    QVERIFY(portsRead({"COM1", "COM3", "COM2(in use)"}));
+    QCOMPARE(ports()->itemData(0, Qt::ToolTipRole).toString(), free);
+    QCOMPARE(ports()->itemData(2, Qt::ToolTipRole).toString(), held);
+    QCOMPARE(ports()->itemValue(), 1);
+    QCOMPARE(opens_.opens(free), freeAtStartUp);
+    QCOMPARE(opens_.opens(held), heldAtStartUp);
 }
 
 void PortHotplugTest::deviceThatAppearsDuringTheStartUpBoxIsListed() {

@@ -20,7 +20,7 @@ void MainWindowFixture::activate() const {
 
 void MainWindowFixture::close() {
     if (window_)
-        window_->is_connected = false;
+        window_->MakeDisconnect();
     window_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "display_session.h"
 #include "exit_status.h"
+#include "link/display_facts.h"
 #include "message_input.h"
 #include "reporter.h"
 
@@ -42,8 +43,8 @@ void backupCommand(const Invocation& call, Reporter& out) {
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
 
     QList<BackupSlot> backedUp;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        out.progress(QStringLiteral("Reading slot %1 of %2").arg(slot).arg(kSlotCount));
+    for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
+        out.progress(QStringLiteral("Reading slot %1 of %2").arg(slot).arg(lumora::kSlotCount));
         try {
             const lumora::StoredMessage stored = session->read(slot);
             // Exactly what the display holds, padding included, so that restore puts back
@@ -70,12 +71,12 @@ void backupCommand(const Invocation& call, Reporter& out) {
     }
     out.json().insert(QStringLiteral("slots"), entries);
     out.json().insert(QStringLiteral("active"), active);
-    out.json().insert(QStringLiteral("deleted"), kSlotCount - active);
+    out.json().insert(QStringLiteral("deleted"), lumora::kSlotCount - active);
     out.message({QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
-                     .arg(kSlotCount)
+                     .arg(lumora::kSlotCount)
                      .arg(folder)
                      .arg(active)
-                     .arg(kSlotCount - active)});
+                     .arg(lumora::kSlotCount - active)});
 }
 
 void restoreCommand(const Invocation& call, Reporter& out) {
@@ -87,7 +88,8 @@ void restoreCommand(const Invocation& call, Reporter& out) {
     QList<int> written;
     out.json().insert(QStringLiteral("written"), numbers(written));
     for (const BackupSlot& slot : backedUp) {
-        out.progress(QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(kSlotCount));
+        out.progress(
+            QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(lumora::kSlotCount));
         bool textWritten = false;
         try {
             session->write(slot.slot, slot.text);
@@ -111,7 +113,7 @@ void restoreCommand(const Invocation& call, Reporter& out) {
                  ? QStringLiteral("Slot %1 written.").arg(slot.slot)
                  : QStringLiteral("Slot %1 written and marked as deleted.").arg(slot.slot)});
     }
-    out.message({QStringLiteral("Restored %1 slots from %2.").arg(kSlotCount).arg(folder)});
+    out.message({QStringLiteral("Restored %1 slots from %2.").arg(lumora::kSlotCount).arg(folder)});
 }
 
 } // namespace lumoractl

@@ -3,6 +3,7 @@
 
 #include "editor/message_file.h"
 #include "exit_status.h"
+#include "link/display_facts.h"
 #include "message_input.h"
 
 #include <QDir>
@@ -49,20 +50,19 @@ QList<bool> readManifest(const QDir& dir) {
         notABackup(QStringLiteral("%1 is no Lumora backup: it holds no %2.")
                        .arg(dir.path(), QLatin1String(kManifestName)));
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure{ExitStatus::NoInput,
-                      {QStringLiteral("Unable to open %1 !").arg(file.fileName())}};
+        throw Failure{ExitStatus::NoInput, {lumora::cannotOpenText(file.fileName())}};
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat) ||
         root.value(QStringLiteral("version")).toInt() != kVersion)
         notABackup(QStringLiteral("%1 is no Lumora backup manifest of version %2.")
                        .arg(file.fileName())
                        .arg(kVersion));
-    QList<std::optional<bool>> active(kSlotCount);
+    QList<std::optional<bool>> active(lumora::kSlotCount);
     for (const QJsonValue value : root.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
         const int slot = entry.value(QStringLiteral("slot")).toInt();
         const QString status = entry.value(QStringLiteral("status")).toString();
-        if (slot < 1 || slot > kSlotCount || active[slot - 1] ||
+        if (slot < 1 || slot > lumora::kSlotCount || active[slot - 1] ||
             (status != statusName(true) && status != statusName(false)))
             notABackup(QStringLiteral("%1 is damaged: it lists slot \"%2\" with status \"%3\".")
                            .arg(file.fileName(),
@@ -71,7 +71,7 @@ QList<bool> readManifest(const QDir& dir) {
         active[slot - 1] = status == statusName(true);
     }
     QList<bool> statuses;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
+    for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
         if (!active[slot - 1])
             notABackup(QStringLiteral("%1 is incomplete: slot %2 is missing.")
                            .arg(file.fileName())
@@ -84,7 +84,7 @@ QList<bool> readManifest(const QDir& dir) {
 bool holdsBackupFiles(const QDir& dir) {
     if (QFileInfo::exists(dir.filePath(QLatin1String(kManifestName))))
         return true;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
+    for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
         if (QFileInfo::exists(dir.filePath(slotFileName(slot))))
             return true;
     }
@@ -120,13 +120,13 @@ void writeBackup(const QString& folder, const QList<BackupSlot>& backedUp) {
         const QString path = dir.filePath(slotFileName(slot.slot));
         const lumora::MessageWrite write = lumora::WriteFile(path, slot.text);
         if (!write.written)
-            cannotWrite(QStringLiteral("Unable to save %1 !").arg(path), write.reason);
+            cannotWrite(lumora::cannotSaveText(path), write.reason);
     }
     QSaveFile file(manifestPath);
     const QByteArray content = manifest(backedUp);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.flush() || !file.commit())
-        cannotWrite(QStringLiteral("Unable to save %1 !").arg(manifestPath), file.errorString());
+        cannotWrite(lumora::cannotSaveText(manifestPath), file.errorString());
 }
 
 QList<BackupSlot> readBackup(const QString& folder) {
@@ -135,7 +135,7 @@ QList<BackupSlot> readBackup(const QString& folder) {
     const QDir dir(folder);
     const QList<bool> statuses = readManifest(dir);
     QList<BackupSlot> backedUp;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
+    for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
         const QString path = dir.filePath(slotFileName(slot));
         if (!QFileInfo::exists(path))
             notABackup(

@@ -7,6 +7,7 @@
 #include "editor/message_file.h"
 #include "exit_status.h"
 #include "link/ms_comm.h"
+#include "link/outcome_text.h"
 #include "link/port_list.h"
 #include "message_input.h"
 #include "reporter.h"
@@ -82,7 +83,7 @@ void listPortsCommand(const Invocation&, Reporter& out) {
     const lumora::PortListing listing = lumora::listPorts(comm);
     QJsonArray ports;
     for (const lumora::PortEntry& entry : listing.entries) {
-        const QString name = QStringLiteral("COM%1").arg(entry.port);
+        const QString name = lumora::comPortName(entry.port);
         const QString state = entry.inUse ? QStringLiteral("in use") : QStringLiteral("free");
         out.result(QStringLiteral("%1\t%2\t%3").arg(name, entry.device.path, state));
         ports.append(QJsonObject{{QStringLiteral("name"), name},
@@ -97,7 +98,7 @@ void listPortsCommand(const Invocation&, Reporter& out) {
 
 void testCommand(const Invocation& call, Reporter& out) {
     openSession(call, out)->test();
-    out.message({QStringLiteral("The display is connected!")});
+    out.message({QLatin1String(lumora::kConnectedText)});
 }
 
 void readCommand(const Invocation& call, Reporter& out) {
@@ -110,16 +111,12 @@ void readCommand(const Invocation& call, Reporter& out) {
         const lumora::MessageWrite write = lumora::WriteFile(*call.output, text);
         if (!write.written)
             throw Failure{ExitStatus::CannotCreate,
-                          {QStringLiteral("Unable to save %1 !").arg(*call.output), write.reason}};
+                          {lumora::cannotSaveText(*call.output), write.reason}};
         out.json().insert(QStringLiteral("file"), *call.output);
     } else {
         out.result(text);
     }
-    if (stored.isActive())
-        out.message({QStringLiteral("Message is read successfully!")});
-    else
-        out.message({QStringLiteral("Message is read successfully!"),
-                     QStringLiteral("It is marked as Deleted!")});
+    out.message(lumora::messageReadText(stored.isActive()));
 }
 
 void writeCommand(const Invocation& call, Reporter& out) {
@@ -129,13 +126,13 @@ void writeCommand(const Invocation& call, Reporter& out) {
     checkMessage(text, what);
     out.json().insert(QStringLiteral("length"), text.size());
     openSession(call, out)->write(slot, text);
-    out.message({QStringLiteral("Data is sent successfully!")});
+    out.message({QLatin1String(lumora::kSentText)});
 }
 
 void deleteCommand(const Invocation& call, Reporter& out) {
     const int slot = slotArgument(call, out);
     openSession(call, out)->remove(slot);
-    out.message({QStringLiteral("Message %1 deleted!").arg(slot)});
+    out.message({lumora::messageDeletedText(slot)});
 }
 
 void normalCommand(const Invocation& call, Reporter& out) {

@@ -5,7 +5,7 @@
 #include "compose/command_language.h"
 #include "compose/panel_rules.h"
 #include "exit_status.h"
-#include "link/protocol.h"
+#include "link/display_facts.h"
 #include "message_input.h"
 #include "reporter.h"
 
@@ -36,9 +36,7 @@ int waitArgument(const std::optional<QString>& text) {
 // effect but Running, and no more than fits in a message beside the effect and the wait.
 void checkCustomText(int effect, const QString& custom) {
     if (effect != lumora::kRunningEffect && custom.size() > lumora::kShortEffectTextLength)
-        throw Failure{ExitStatus::BadData,
-                      {QStringLiteral("The custom text is longer than 8 symbols! Only Running "
-                                      "text effect is available.")}};
+        throw Failure{ExitStatus::BadData, {QLatin1String(lumora::kLongCustomTextText)}};
     const int limit = lumora::customTextLimit(effect, lumora::kMaxMessageLength);
     if (custom.size() > limit)
         throw Failure{ExitStatus::BadData,

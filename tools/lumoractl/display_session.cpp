@@ -2,9 +2,9 @@
 #include "display_session.h"
 
 #include "exit_status.h"
+#include "link/display_facts.h"
 #include "link/outcome_text.h"
 #include "link/port_list.h"
-#include "message_input.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -55,13 +55,12 @@ void requirePorts(const lumora::PortListing& listing) {
                            .arg(listing.error->description)
                            .arg(listing.error->number)}};
     if (listing.entries.isEmpty())
-        throw Failure{ExitStatus::NoSuchPort, {QStringLiteral("No serial port was found.")}};
+        throw Failure{ExitStatus::NoSuchPort, {QLatin1String(lumora::kNoPortFoundText)}};
 }
 
 DisplaySession::DisplaySession(const QString& portOption)
     : comm_(directoryFor(portOption), nullptr),
-      link_(comm_, {comm_active_, Timeout_Count_, comm_ok_},
-            [this]() -> std::optional<qint16> { return port_; }) {
+      link_(comm_, [this]() -> std::optional<qint16> { return port_; }) {
     QObject::connect(&tick_, &QTimer::timeout, &link_, &lumora::DisplayLink::tick);
     tick_.start(1000);
     choosePort(portOption);
@@ -74,10 +73,10 @@ void DisplaySession::choosePort(const QString& portOption) {
         // The window's first entry. When every port is in use it names no port, but the
         // truth is that the port is held, so its own number goes on and says so.
         port_ = listing.entries.first().port;
-        portName_ = QStringLiteral("COM%1").arg(port_);
+        portName_ = lumora::comPortName(port_);
     } else if (const std::optional<qint16> number = comNumber(portOption)) {
         port_ = *number;
-        portName_ = QStringLiteral("COM%1").arg(port_);
+        portName_ = lumora::comPortName(port_);
     } else {
         port_ = 1;
         portName_ = portOption;
@@ -97,22 +96,22 @@ void DisplaySession::test() {
 }
 
 lumora::StoredMessage DisplaySession::read(int slot) {
-    const QString reply = link_.Display_Read(slotCode(slot));
-    if (comm_ok_ != Outcome::Done)
+    const QString reply = link_.Display_Read(lumora::slotCode(slot));
+    if (link_.state().comm_ok != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)}, {});
     return lumora::splitReadReply(reply);
 }
 
 void DisplaySession::write(int slot, const QString& text) {
-    if (link_.Display_Write(slotCode(slot), text) != Outcome::Done)
+    if (link_.Display_Write(lumora::slotCode(slot), text) != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
-             {QStringLiteral("Error! Data is not sent successfully!")});
+             {QLatin1String(lumora::kNotSentText)});
 }
 
 void DisplaySession::remove(int slot) {
-    if (link_.Display_Delete(slotCode(slot)) != Outcome::Done)
+    if (link_.Display_Delete(lumora::slotCode(slot)) != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
-             {QStringLiteral("Error! The message is not delete successfully!")});
+             {QLatin1String(lumora::kNotDeletedText)});
 }
 
 void DisplaySession::normal() {

@@ -40,9 +40,6 @@ private:
     [[noreturn]] void fail(const lumora::ExchangeResult& result, const QStringList& noReply,
                            const QStringList& wrongReply) const;
 
-    qint16 comm_active_ = 0;
-    qint16 Timeout_Count_ = 0;
-    lumora::Outcome comm_ok_ = lumora::Outcome::Failed;
     lumora::MSComm comm_;
     lumora::DisplayLink link_;
     // Timer1 of the window: the one-second beat the time-out counts.

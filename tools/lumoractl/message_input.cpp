@@ -4,10 +4,10 @@
 #include "compose/code_page.h"
 #include "editor/message_file.h"
 #include "exit_status.h"
-#include "link/protocol.h"
+#include "link/display_facts.h"
+#include "link/outcome_text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -41,20 +41,16 @@ bool isDecimalNumber(const QString& text) {
 
 int parseSlot(const QString& text) {
     const int slot = isDecimalNumber(text) ? text.toInt() : 0;
-    if (slot < 1 || slot > kSlotCount)
+    if (slot < 1 || slot > lumora::kSlotCount)
         badUsage(QStringLiteral("There is no slot \"%1\": the slots are 1 to %2.")
                      .arg(text)
-                     .arg(kSlotCount));
+                     .arg(lumora::kSlotCount));
     return slot;
-}
-
-qint16 slotCode(int slot) {
-    return qint16(slot % kSlotCount);
 }
 
 void checkMessage(const QString& text, const QString& what) {
     if (text.isEmpty())
-        badData(QStringLiteral("The text field is empty!"));
+        badData(QLatin1String(lumora::kFieldEmptyText));
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
             badData(QStringLiteral("%1 holds a line break at position %2; a message is one line.")
@@ -80,12 +76,10 @@ void checkMessage(const QString& text, const QString& what) {
 
 QString messageFromFile(const QString& path) {
     // One character more than a slot holds, so that a longer first line is seen as such.
-    const lumora::MessageRead read = QFileInfo(path).isFile()
-                                         ? lumora::ReadFile(path, lumora::kMaxMessageLength + 1)
-                                         : lumora::MessageRead{};
+    const lumora::MessageRead read = lumora::ReadFile(path, lumora::kMaxMessageLength + 1);
     switch (read.status) {
     case lumora::ReadStatus::Failed:
-        throw Failure{ExitStatus::NoInput, {QStringLiteral("Unable to open %1 !").arg(path)}};
+        throw Failure{ExitStatus::NoInput, {lumora::cannotOpenText(path)}};
     case lumora::ReadStatus::Empty:
         badData(QStringLiteral("%1 holds no message.").arg(path));
     case lumora::ReadStatus::Message:

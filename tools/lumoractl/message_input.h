@@ -8,19 +8,15 @@
 // failed check throws Failure and the display hears nothing.
 namespace lumoractl {
 
-inline constexpr int kSlotCount = 10;
-
 // Decimal digits only: no sign, no spaces.
 bool isDecimalNumber(const QString& text);
 
 // "1" to "10", as the window numbers the slots; anything else is bad usage.
 int parseSlot(const QString& text);
-// The code that names the slot on the wire: 1 to 9, and 0 for slot 10.
-qint16 slotCode(int slot);
 
 // Refuses, as bad data, a text the display cannot take whole: an empty one, one with a line
 // break, one with a character its code page cannot hold (named with its position), or one
-// longer than 250 characters. what names the text in the message ("The message", a file).
+// longer than a slot holds. what names the text in the message ("The message", a file).
 void checkMessage(const QString& text, const QString& what);
 
 // The first line of a message file, as Open reads it. A missing or unreadable file is a

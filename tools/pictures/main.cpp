@@ -7,6 +7,7 @@
 #include "compose/field_preview.h"
 #include "compose/preview_window.h"
 #include "display_simulator.h"
+#include "link/outcome_text.h"
 #include "simulator_window.h"
 #include "widgets/display_pictures.h"
 #include "widgets/message_box.h"
@@ -132,11 +133,9 @@ bool renderScreenshots(const QString& folder) {
     ok = save(previewWindow->grab(), folder + QStringLiteral("/preview-window.png")) && ok;
     previewWindow->close();
 
-    const auto box =
-        lumora::makeMessageBox(&window, QString::fromLatin1(lumora::kDisplayBoxTitle),
-                               {QStringLiteral("The new message will overwrite the old one!"),
-                                QStringLiteral("Do you want to continue?")},
-                               lumora::BoxIcon::Question, lumora::BoxButtons::YesNo);
+    const auto box = lumora::makeMessageBox(&window, QString::fromLatin1(lumora::kDisplayBoxTitle),
+                                            lumora::overwriteQuestion(), lumora::BoxIcon::Question,
+                                            lumora::BoxButtons::YesNo);
     box->show();
     QApplication::processEvents();
     ok = save(box->grab(), folder + QStringLiteral("/message-box.png")) && ok;
