@@ -3,6 +3,7 @@
 
 #include "led/dot_picture.h"
 #include "led/message_interpreter.h"
+#include "link/display_facts.h"
 
 #include <QObject>
 #include <QTimer>
@@ -18,7 +19,7 @@ namespace lumora::led {
 class PanelPlayer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSlotCount = 10;
+    static constexpr int kSlotCount = lumora::kSlotCount;
     static constexpr int kFramesPerSecond = 50;
     // Slot codes in the order the display plays them: "10" is code 0 and comes last.
     static constexpr std::array<int, kSlotCount> kSlotOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};

@@ -25,8 +25,8 @@ class DisplaySimulator : public QObject {
     Q_OBJECT
 public:
     // The names the simulator's users know these by.
-    static constexpr int kSlotCount = kDisplaySlotCount;
-    static constexpr int kTextLength = kDisplayTextLength;
+    static constexpr int kSlotCount = lumora::kSlotCount;
+    static constexpr int kTextLength = kMaxMessageLength;
     using Slot = DisplaySlot;
 
     explicit DisplaySimulator(QObject* parent = nullptr);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/display_facts.h"
+
 #include <QByteArray>
 
 #include <array>
 
 namespace lumora {
-
-// The simulated display keeps ten messages, slot codes 0 to 9.
-inline constexpr int kDisplaySlotCount = 10;
-// The most a slot holds, and the length a Read reply pads its text to.
-inline constexpr int kDisplayTextLength = 250;
 
 struct DisplaySlot {
     // "F" active, "D" deleted.
@@ -18,6 +15,8 @@ struct DisplaySlot {
     QByteArray text;
 };
 
-using DisplaySlots = std::array<DisplaySlot, kDisplaySlotCount>;
+// The simulated display keeps the display's ten messages, slot codes 0 to 9; a read reply pads
+// a slot's text to the most a slot holds.
+using DisplaySlots = std::array<DisplaySlot, kSlotCount>;
 
 } // namespace lumora

@@ -12,7 +12,7 @@ void FaultInjector::set(const DisplayFaults& faults) {
 
 QByteArray FaultInjector::spoil(const QByteArray& frame, QByteArray reply, QString& note) const {
     const char command = frame.at(0);
-    if (faults_.shortRead && command == 'R' && reply.size() == kDisplayTextLength + 1)
+    if (faults_.shortRead && command == 'R' && reply.size() == kReadReplyLength)
         reply.chop(1);
     // Normal mode is never answered, so there is nothing to spoil.
     if (command == 'I')

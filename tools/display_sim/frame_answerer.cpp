@@ -20,7 +20,7 @@ const DisplaySlot& FrameAnswerer::slot(int code) const {
 }
 
 void FrameAnswerer::setSlot(int code, const DisplaySlot& slot) {
-    slots_.at(std::size_t(code)) = DisplaySlot{slot.status, slot.text.left(kDisplayTextLength)};
+    slots_.at(std::size_t(code)) = DisplaySlot{slot.status, slot.text.left(kMaxMessageLength)};
     emit slotChanged(code);
 }
 
@@ -36,14 +36,14 @@ QByteArray FrameAnswerer::answer(const QByteArray& frame, QString& note) {
         return {};
     }
     const int code = quint8(frame.at(1));
-    if (code >= kDisplaySlotCount) {
+    if (code >= kSlotCount) {
         note = QStringLiteral("refused: no slot %1").arg(code);
         return "E";
     }
     DisplaySlot& target = slots_.at(std::size_t(code));
     if (command == 'R') {
         QByteArray reply = target.status + target.text;
-        reply.append(kDisplayTextLength + 1 - reply.size(), padding_);
+        reply.append(kReadReplyLength - reply.size(), padding_);
         note = QStringLiteral("read slot %1").arg(code);
         return reply;
     }

@@ -53,7 +53,7 @@ void FrameReader::take(const QByteArray& bytes) {
             pending_.remove(0, 1);
             continue;
         }
-        if (pending_.at(0) == 'W' && length > 4 + kDisplayTextLength) {
+        if (pending_.at(0) == 'W' && length > 4 + kMaxMessageLength) {
             unfinished_.stop();
             emit oversizedWrite(std::exchange(pending_, {}));
             return;

@@ -17,16 +17,16 @@ bool readSlotFile(const QString& file, DisplaySlots& memory, QString& error) {
     }
     const QJsonArray stored =
         QJsonDocument::fromJson(in.readAll()).object().value("slots").toArray();
-    if (stored.size() != kDisplaySlotCount) {
+    if (stored.size() != kSlotCount) {
         error = QStringLiteral("%1 does not hold the display's ten slots").arg(file);
         return false;
     }
     DisplaySlots read;
-    for (int code = 0; code < kDisplaySlotCount; ++code) {
+    for (int code = 0; code < kSlotCount; ++code) {
         const QJsonObject entry = stored.at(code).toObject();
         const QByteArray status = entry.value("status").toString().toLatin1();
         const QByteArray text = QByteArray::fromHex(entry.value("text").toString().toLatin1());
-        if (status.size() != 1 || text.size() > kDisplayTextLength) {
+        if (status.size() != 1 || text.size() > kMaxMessageLength) {
             error = QStringLiteral("slot %1 in %2 is damaged").arg(code).arg(file);
             return false;
         }
