@@ -72,4 +72,19 @@ qsizetype firstUnencodable(const QString& text) {
     return -1;
 }
 
+bool isMessageCharacter(QChar c) {
+    constexpr char16_t kDelete = 0x7F;
+    constexpr char16_t kUnassigned = 0x98;
+    return c.unicode() >= 0x20 && c.unicode() != kDelete && c.unicode() != kUnassigned &&
+           isEncodable(c);
+}
+
+qsizetype firstNonMessageCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isMessageCharacter(text.at(i)))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace lumora

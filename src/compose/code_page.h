@@ -18,4 +18,12 @@ bool isEncodable(QChar c);
 // can hold them all.
 qsizetype firstUnencodable(const QString& text);
 
+// A character a message may hold: one the code page holds and the display shows. Control
+// characters (below U+0020, and DEL) are no such character, nor the byte 0x98 that the code
+// page leaves unassigned: on the wire they would drive a terminal or show as an empty box.
+bool isMessageCharacter(QChar c);
+// The position of the first character of text that is no message character; -1 when there is
+// none.
+qsizetype firstNonMessageCharacter(const QString& text);
+
 } // namespace lumora

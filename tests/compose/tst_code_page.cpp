@@ -13,6 +13,8 @@ private slots:
     void charactersOutsideTheCodePageBecomeQuestionMarks();
     void firstUnencodableNamesThePosition_data();
     void firstUnencodableNamesThePosition();
+    void messagesHoldOnlyCharactersTheDisplayShows_data();
+    void messagesHoldOnlyCharactersTheDisplayShows();
 };
 
 void CodePageTest::everyByteValueRoundTrips() {
@@ -55,6 +57,27 @@ void CodePageTest::firstUnencodableNamesThePosition() {
     // What the code page can hold comes back unchanged, so nothing turns into "?".
     if (position < 0)
         QCOMPARE(decodeMessage(encodeMessage(text)), text);
+}
+
+void CodePageTest::messagesHoldOnlyCharactersTheDisplayShows_data() {
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("empty") << QString() << -1;
+    QTest::newRow("codes, cyrillic, euro, numero") << QStringLiteral("^A `Ahh Ёж €№ ~") << -1;
+    QTest::newRow("escape") << QStringLiteral("a\x1b[2Jb") << 1;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << 1;
+    QTest::newRow("line feed") << QStringLiteral("ab\n") << 2;
+    QTest::newRow("delete") << QStringLiteral("ab\x7F") << 2;
+    QTest::newRow("the code page's unassigned byte") << QString(QChar(0x98)) << 0;
+    QTest::newRow("accented latin") << QStringLiteral("café") << 3;
+    // clang-format on
+}
+
+void CodePageTest::messagesHoldOnlyCharactersTheDisplayShows() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QCOMPARE(firstNonMessageCharacter(text), position);
 }
 
 QTEST_APPLESS_MAIN(CodePageTest)
