@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -45,6 +46,9 @@ private slots:
     void theShortcutInThePicturesTooltipOpensThePreview();
     void aHighlightedPresetPlaysUntilTheChooserCloses();
     void thePreviewsSettingsAreKeptBetweenRuns();
+    void theStartOfAWidePanelStaysInThePicture();
+    void longNotesKeepThePreviewItsSize_data();
+    void longNotesKeepThePreviewItsSize();
 
 private:
     PanelView* picture() const { return window_.child<PanelView>("Image2"); }
@@ -186,6 +190,49 @@ void FieldPreviewTest::thePreviewsSettingsAreKeptBetweenRuns() {
     QCOMPARE(child<QSpinBox>(preview(), "panelWidth")->value(), 12);
     QCOMPARE(child<QDoubleSpinBox>(preview(), "outsideTemperature")->value(), -10.5);
     child<QSpinBox>(preview(), "panelWidth")->setValue(8);
+}
+
+// However wide the panel is set, the picture keeps its size and place, and the message's
+// start, which the display shows first, stays in sight.
+void FieldPreviewTest::theStartOfAWidePanelStaysInThePicture() {
+    holdTheClock();
+    window_.typeIntoField(QStringLiteral("^PAB"));
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    auto* width = child<QSpinBox>(preview(), "panelWidth");
+    width->setValue(led::kMostCharacters);
+    const QRect panel = picture()->panelRect();
+    const QImage shown = picture()->grab().toImage();
+    width->setValue(8);
+
+    // The left column of "A" is lit from its second row down.
+    const int pitch = panel.height() / led::kPanelRows;
+    const QPoint firstDot = panel.topLeft() + QPoint(pitch / 2, 3 * pitch + pitch / 2);
+    QVERIFY2(shown.rect().contains(firstDot),
+             qPrintable(QStringLiteral("the panel's first column is drawn at x = %1, outside "
+                                       "the picture %2 px wide")
+                            .arg(firstDot.x())
+                            .arg(shown.width())));
+    QVERIFY(qRed(shown.pixel(firstDot)) > 200);
+}
+
+void FieldPreviewTest::longNotesKeepThePreviewItsSize_data() {
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one long word") << QStringLiteral("^P") + QString(240, QLatin1Char('W'));
+    QString codes;
+    for (const QChar letter : QStringLiteral("abcefghijkmnoqrstuvwxyzBCEFGHIJKMNOQSTVWXYZ"))
+        codes += QLatin1Char('^') + letter;
+    QTest::newRow("a note for each of many codes") << codes;
+}
+
+// The notes under the panel take the room the window has; the window does not grow past the
+// screen to show them, and its controls stay where the user left them.
+void FieldPreviewTest::longNotesKeepThePreviewItsSize() {
+    QFETCH(QString, message);
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    const QSize before = preview()->size();
+    window_.field()->setText(message);
+    preview()->layout()->activate();
+    QCOMPARE(preview()->size(), before);
 }
 
 LUMORA_TEST_MAIN(FieldPreviewTest)
