@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -68,11 +69,21 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
     controls->addLayout(settingsForm);
     controls->addStretch();
     controls->addLayout(buttons);
+    // A message can raise a note for each of its frames and codes, and a note quotes its
+    // frame, which can be one long word: they scroll within a few lines, so that the window
+    // keeps the size the user gave it and its controls stay in sight.
+    constexpr int kNoteLinesShown = 4;
+    auto* notesArea = new QScrollArea(this);
+    notesArea->setWidget(notes_);
+    notesArea->setWidgetResizable(true);
+    notesArea->setFrameShape(QFrame::NoFrame);
+    notesArea->setMaximumHeight(kNoteLinesShown * notes_->fontMetrics().lineSpacing());
+    notesArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
     // The panel takes what room the window gives; its dots grow as far as its width lets them.
     layout->addWidget(panel_, 1);
     layout->addWidget(playing_);
-    layout->addWidget(notes_);
+    layout->addWidget(notesArea);
     layout->addLayout(controls);
     resize(800, layout->totalHeightForWidth(800));
 

@@ -47,6 +47,10 @@ QRect PanelView::panelRect() const {
     const QSize size(int(picture_.columns.size()) * pitch(), led::kPanelRows * pitch());
     QRect panel(QPoint(0, 0), size);
     panel.moveCenter(rect().center());
+    // Too wide for the widget even at one pixel a dot: the start stays in sight, where a
+    // message begins, and the rest is cut at the right edge, as the display cuts wide text.
+    if (panel.left() < 0)
+        panel.moveLeft(0);
     return panel;
 }
 
