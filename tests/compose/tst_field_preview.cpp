@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 
 using namespace lumora;
@@ -49,6 +50,7 @@ private slots:
     void theStartOfAWidePanelStaysInThePicture();
     void longNotesKeepThePreviewItsSize_data();
     void longNotesKeepThePreviewItsSize();
+    void aNarrowPanelKeptFromTheLastRunOpensWithinTheScreen();
 
 private:
     PanelView* picture() const { return window_.child<PanelView>("Image2"); }
@@ -233,6 +235,23 @@ void FieldPreviewTest::longNotesKeepThePreviewItsSize() {
     window_.field()->setText(message);
     preview()->layout()->activate();
     QCOMPARE(preview()->size(), before);
+}
+
+// The narrower the panel, the larger its dots at the same width: a panel of one character kept
+// from the last run still opens the preview within the screen, its controls in reach.
+void FieldPreviewTest::aNarrowPanelKeptFromTheLastRunOpensWithinTheScreen() {
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    child<QSpinBox>(preview(), "panelWidth")->setValue(1);
+    window_.close();
+    window_.open();
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    const QSize opened = preview()->size();
+    const QSize screen = preview()->screen()->availableGeometry().size();
+    child<QSpinBox>(preview(), "panelWidth")->setValue(8);
+    QVERIFY2(opened.height() <= screen.height(),
+             qPrintable(QStringLiteral("the preview opened %1 px high on a screen %2 px high")
+                            .arg(opened.height())
+                            .arg(screen.height())));
 }
 
 LUMORA_TEST_MAIN(FieldPreviewTest)
