@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -85,7 +86,10 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
     layout->addWidget(playing_);
     layout->addWidget(notesArea);
     layout->addLayout(controls);
-    resize(800, layout->totalHeightForWidth(800));
+    // A narrow panel has large dots at this width, and would make the window taller than the
+    // screen: it opens no larger than the screen has room for.
+    const QSize wanted(800, layout->totalHeightForWidth(800));
+    resize(wanted.boundedTo(screen()->availableGeometry().size()));
 
     connect(width_, &QSpinBox::valueChanged, this, &PreviewWindow::emitSettings);
     connect(outside_, &QDoubleSpinBox::valueChanged, this, &PreviewWindow::emitSettings);
