@@ -42,6 +42,13 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
     load();
 }
 
+// A chooser still open when it is destroyed (with the main window) is hidden by QDialog's
+// destructor, after this one: the list hides with it, and its signals must no longer reach
+// this chooser's handlers.
+frm_BuiltNum::~frm_BuiltNum() {
+    Combo2->disconnect(this);
+}
+
 void frm_BuiltNum::load() {
     Combo2->clear();
     const auto presets = presetMessages();

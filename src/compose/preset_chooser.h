@@ -15,6 +15,7 @@ class frm_BuiltNum : public QDialog {
     Q_OBJECT
 public:
     explicit frm_BuiltNum(QWidget* parent = nullptr);
+    ~frm_BuiltNum() override;
 
     // Shows the chooser; an opening after a close starts again at entry "1", while a chooser
     // already open keeps its selection and comes to the front.
