@@ -18,7 +18,8 @@ const QColor kHousingEdge(90, 90, 90);
 led::DotPicture centred(const QString& text, int columns) {
     led::DotPicture picture{QList<quint8>(columns, 0)};
     QList<quint8> dots = led::textColumns(encodeMessage(text));
-    dots.removeLast(); // the dark column behind the last character
+    if (!dots.isEmpty())
+        dots.removeLast(); // the dark column behind the last character
     const qsizetype left = std::max<qsizetype>(0, (columns - dots.size()) / 2);
     for (qsizetype x = 0; x < dots.size() && left + x < columns; ++x)
         picture.columns[left + x] = dots[x];
