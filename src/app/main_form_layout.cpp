@@ -152,6 +152,9 @@ void Main_Form1::buildConnectionFrame() {
         makeLine(Frame1, "Line_disc2", twipsPoint(3000, 795), twipsPoint(4680, 795), kDarkGreen);
     Line_disc3 = makeLine(Frame1, "Line_disc3", twipsPoint(3000, 615), twipsPoint(2640, 975), kRed);
     Line_disc4 = makeLine(Frame1, "Line_disc4", twipsPoint(2640, 615), twipsPoint(3000, 975), kRed);
+    // The link's lines end at the picture of the display, their margins under its edge: the
+    // picture stands in front, so that its frames of running text repaint only itself.
+    Image2->raise();
 }
 
 void Main_Form1::buildMessageFrame() {
