@@ -197,6 +197,12 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void Main_Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && preview_)
+        preview_->showField();
+    QMainWindow::changeEvent(event);
+}
+
 void Main_Form1::cmd_test_Click() {
     operations_->connectTest();
 }

@@ -64,6 +64,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Back in the main window, the user works on the field again: the picture plays it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWindow();

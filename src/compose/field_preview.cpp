@@ -53,9 +53,9 @@ void FieldPreview::openPreviewWindow() {
         connect(preview_, &PreviewWindow::startAgainAsked, this,
                 [this] { player_.playAlone(kShownSlot); });
         preview_->setPicture(player_.picture());
-        showWhatPlays();
     }
     preview_->show();
+    showWhatPlays();
     preview_->raise();
     preview_->activateWindow();
 }
@@ -73,10 +73,11 @@ void FieldPreview::fieldChanged() {
 }
 
 void FieldPreview::applySettings(const led::PanelSettings& settings) {
+    const bool kept = led::savePanelSettings(settings, settings_);
     settings_ = settings;
     player_.setCharacters(settings.characters);
     player_.setTemperatures(settings.outsideTemperature, settings.insideTemperature);
-    led::savePanelSettings(settings);
+    preview_->showSettingsKept(kept);
     showWhatPlays();
 }
 
@@ -87,7 +88,7 @@ void FieldPreview::showPicture() {
 }
 
 void FieldPreview::showWhatPlays() {
-    if (!preview_)
+    if (!preview_ || !preview_->isVisible())
         return;
     const QString what = preset_ ? tr("preset %1").arg(*preset_ + 1) : tr("the message field");
     preview_->showPlaying(what, led::panelNotes(playedMessage(), settings_.characters));

@@ -26,7 +26,7 @@ class FieldPreview : public QObject {
 public:
     FieldPreview(QLineEdit* field, PanelView* picture, QWidget* window);
 
-    // An index into presetMessages(); -1 is none.
+    // An index into presetMessages(); -1, for an entry that names no preset, changes nothing.
     void showPreset(int index);
     void showField();
     void openPreviewWindow();

@@ -75,12 +75,8 @@ void frm_BuiltNum::keyPressEvent(QKeyEvent* event) {
 }
 
 void frm_BuiltNum::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            highlightSelected();
-        else
-            emit highlightEnded();
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        highlightSelected();
     QDialog::changeEvent(event);
 }
 

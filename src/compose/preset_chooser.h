@@ -23,9 +23,11 @@ public:
 
 signals:
     void presetChosen(const QString& text);
-    // While the chooser is the active window: the preset its list highlights, the selected
-    // one or, while the list is open, the one under the pointer or the keys. The highlight
-    // ends when the chooser closes or another window becomes active.
+    // When the chooser becomes the active window or its list changes: the preset its list
+    // highlights, the selected one or, while the list is open, the one under the pointer or
+    // the keys. The highlight ends when the chooser closes; the main window ends it too when
+    // the user goes back to it, but not the preview, where a highlighted preset can be paused
+    // or started again.
     void presetHighlighted(int index);
     void highlightEnded();
 

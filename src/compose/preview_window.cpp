@@ -36,7 +36,10 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
       inside_(makeThermometer(settings.insideTemperature, "insideTemperature", this)),
       pause_(new QPushButton(tr("&Pause"), this)),
       startAgain_(new QPushButton(tr("&Start again"), this)), playing_(new QLabel(this)),
-      notes_(new QLabel(this)) {
+      notes_(new QLabel(this)), notKept_(new QLabel(tr("These settings could not be kept for the "
+                                                         "next start: the configuration folder "
+                                                         "cannot be written."),
+                                                      this)) {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(tr("Lumora preview"));
     panel_->setObjectName(QStringLiteral("panel"));
@@ -57,6 +60,12 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notKept_->setObjectName(QStringLiteral("settingsNotKept"));
+    notKept_->setWordWrap(true);
+    notKept_->hide();
+    // A number typed digit by digit is one change, taken when the box is left or Enter pressed.
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{width_, outside_, inside_})
+        box->setKeyboardTracking(false);
 
     auto* settingsForm = new QFormLayout;
     settingsForm->addRow(tr("Panel &width:"), width_);
@@ -86,6 +95,7 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
     layout->addWidget(playing_);
     layout->addWidget(notesArea);
     layout->addLayout(controls);
+    layout->addWidget(notKept_);
     // A narrow panel has large dots at this width, and would make the window taller than the
     // screen: it opens no larger than the screen has room for.
     const QSize wanted(800, layout->totalHeightForWidth(800));
@@ -109,6 +119,10 @@ void PreviewWindow::showPlaying(const QString& what, const QStringList& notes) {
     playing_->setText(tr("Playing %1.").arg(what));
     notes_->setText(notes.isEmpty() ? tr("The display is known to play all of it as shown.")
                                     : notes.join(QLatin1Char('\n')));
+}
+
+void PreviewWindow::showSettingsKept(bool kept) {
+    notKept_->setVisible(!kept);
 }
 
 void PreviewWindow::hideEvent(QHideEvent* event) {

@@ -27,6 +27,8 @@ public:
     void setPicture(const led::DotPicture& picture);
     // What plays ("the message field", "preset 6") and its notes.
     void showPlaying(const QString& what, const QStringList& notes);
+    // Whether the last change of the settings could be kept for the next start.
+    void showSettingsKept(bool kept);
 
 signals:
     void settingsChanged(const led::PanelSettings& settings);
@@ -48,6 +50,7 @@ private:
     QPushButton* startAgain_;
     QLabel* playing_;
     QLabel* notes_;
+    QLabel* notKept_;
 };
 
 } // namespace lumora

@@ -275,23 +275,12 @@ constexpr std::array<Glyph, kGlyphCount> kGlyphs = readSheet();
 
 constexpr quint8 kNoCharacter = 0x98;
 
-// clang-format off
-constexpr Glyph kPlainZero{
-    0b01110,
-    0b10001,
-    0b10001,
-    0b10001,
-    0b10001,
-    0b10001,
-    0b01110,
-};
-// clang-format on
-
 } // namespace
 
 Glyph glyph(quint8 byte, Zero zero) {
+    // Without its slash, the zero is the letter O's oval.
     if (byte == '0' && zero == Zero::Plain)
-        return kPlainZero;
+        byte = 'O';
     return kGlyphs[std::size_t((byte < kFirstByte ? kNoCharacter : byte) - kFirstByte)];
 }
 

@@ -42,11 +42,16 @@ PanelSettings loadPanelSettings() {
     return settings;
 }
 
-void savePanelSettings(const PanelSettings& settings) {
+bool savePanelSettings(const PanelSettings& settings, const PanelSettings& before) {
     QSettings stored = storedSettings();
-    stored.setValue(kWidthKey, settings.characters);
-    stored.setValue(kOutsideKey, settings.outsideTemperature);
-    stored.setValue(kInsideKey, settings.insideTemperature);
+    if (settings.characters != before.characters)
+        stored.setValue(kWidthKey, settings.characters);
+    if (settings.outsideTemperature != before.outsideTemperature)
+        stored.setValue(kOutsideKey, settings.outsideTemperature);
+    if (settings.insideTemperature != before.insideTemperature)
+        stored.setValue(kInsideKey, settings.insideTemperature);
+    stored.sync();
+    return stored.status() == QSettings::NoError;
 }
 
 } // namespace lumora::led

@@ -23,6 +23,8 @@ bool isValidTemperature(double celsius);
 // The preview's settings, kept between runs in the user's configuration folder. A value that
 // is missing or out of range reads as its default.
 PanelSettings loadPanelSettings();
-void savePanelSettings(const PanelSettings& settings);
+// Writes the settings that differ from `before`, and only those, so that two windows open at
+// once each keep what the user changed in them. False when they could not be written.
+bool savePanelSettings(const PanelSettings& settings, const PanelSettings& before);
 
 } // namespace lumora::led

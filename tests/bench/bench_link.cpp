@@ -10,6 +10,7 @@
 #include "link/port_list.h"
 #include "serial_server.h"
 #include "support/main_window_fixture.h"
+#include "support/private_settings.h"
 #include "widgets/pick_list.h"
 
 #include <QAbstractButton>
@@ -305,6 +306,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropPlatformNotices);
+    keepSettingsPrivate();
     QApplication app(argc, argv);
     const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
