@@ -37,9 +37,9 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
       pause_(new QPushButton(tr("&Pause"), this)),
       startAgain_(new QPushButton(tr("&Start again"), this)), playing_(new QLabel(this)),
       notes_(new QLabel(this)), notKept_(new QLabel(tr("These settings could not be kept for the "
-                                                         "next start: the configuration folder "
-                                                         "cannot be written."),
-                                                      this)) {
+                                                       "next start: the configuration folder "
+                                                       "cannot be written."),
+                                                    this)) {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(tr("Lumora preview"));
     panel_->setObjectName(QStringLiteral("panel"));
@@ -64,7 +64,8 @@ PreviewWindow::PreviewWindow(const led::PanelSettings& settings, QWidget* parent
     notKept_->setWordWrap(true);
     notKept_->hide();
     // A number typed digit by digit is one change, taken when the box is left or Enter pressed.
-    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{width_, outside_, inside_})
+    for (QAbstractSpinBox* box :
+         std::initializer_list<QAbstractSpinBox*>{width_, outside_, inside_})
         box->setKeyboardTracking(false);
 
     auto* settingsForm = new QFormLayout;
