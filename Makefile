@@ -10,17 +10,24 @@ FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display
 	fuzz_panel_message
 JOBS ?= $(shell nproc)
 
-# The compiler and Qt; a font with Cyrillic letters; the format and lint checkers; the X server
-# the tests of keys, focus and the clipboard run on; what validates the desktop files and the
-# message-file type, tries the shell completion, and builds and checks the Debian package (CPack
-# reads the programs' libraries with file).
-DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
+# The compiler and Qt; ccache and lld, which make the builds quicker; a font with Cyrillic
+# letters; the format and lint checkers; the X server the tests of keys, focus and the clipboard
+# run on; what validates the desktop files and the message-file type, tries the shell
+# completion, and builds and checks the Debian package (CPack reads the programs' libraries
+# with file).
+DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev ccache lld \
 	fonts-dejavu-core clang-format clang-tidy git xvfb desktop-file-utils appstream \
 	shared-mime-info bash-completion dpkg-dev file lintian
 
+# The programs a user runs from the build tree: the window, the simulated display and the
+# command-line tool. make run builds these alone; make test and make build build the rest too
+# (the tests, the fuzz replays, the benchmarks, the icons and the pictures).
+PROGRAMS := lumora lumora-display-sim lumoractl
+
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps build run lint test test-normal test-asan bench soak fuzz package screenshot clean
+.PHONY: deps configure build run lint test test-normal build-asan test-asan bench soak fuzz package \
+	screenshot clean
 
 deps:
 	@missing=""; \
@@ -32,28 +39,39 @@ deps:
 		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(PROGRAMS)
 	./$(BUILD_DIR)/src/lumora
 
 # The format of .clang-format and the checks of .clang-tidy, over every tracked C++ file.
 lint: build
 	tools/lint.sh $(BUILD_DIR) $(JOBS)
 
-# Lint first, so that a drift from the house rules fails before the long test runs.
-test: lint
-	$(MAKE) test-normal test-asan
+# The plain build, then lint, the plain tests and the sanitizer build and tests side by side;
+# how long each phase took is printed at the end (tools/run_checks.sh).
+test: deps
+	MAKE="$(MAKE)" tools/run_checks.sh $(BUILD_DIR)/make-test
 
+# The tests mostly wait, on the simulated display and on timers, so twice as many run at once as
+# there are processors.
 test-normal: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(( $(JOBS) * 2 ))
 
-test-asan: deps
+build-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
-	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The sanitizer build leaves out the tests that prove nothing there (label plain_only): the
+# package built and checked again, the pictures drawn again, the include rule read again.
+test-asan: build-asan
+	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(( $(JOBS) * 2 )) \
+		-LE plain_only
 
 # Figures for the display link and lumoractl against the simulated display, for the
 # simulator's panel, and for the main window's picture of the display and its preview; nothing

@@ -46,7 +46,13 @@ stamp_of() { # source
 
 to_check=$(mktemp)
 output=$(mktemp)
-trap 'rm -f "$to_check" "$output"' EXIT
+commands=$(mktemp -d)
+trap 'rm -rf "$to_check" "$output" "$commands"' EXIT
+# The builds compile on precompiled Qt headers, forced in by the compile commands (-include
+# .../cmake_pch.hxx). clang-tidy reads each file with the includes the file names, so that one
+# it forgets fails here as it would without them.
+sed -e 's# -Winvalid-pch##g' -e 's# -include [^ ]*/cmake_pch\.hxx##g' \
+    "$build_dir/compile_commands.json" > "$commands/compile_commands.json"
 count=0
 for file in $(git ls-files 'src/*.cpp' 'tools/*.cpp'); do
     stamp=$(stamp_of "$file")
@@ -58,7 +64,7 @@ done
 status=0
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 xargs -0 -r -n 2 -P "$jobs" sh -c 'clang-tidy -p "$1" --quiet "$2" && touch "$3"' lint \
-    "$build_dir" < "$to_check" > "$output" 2>&1 || status=$?
+    "$commands" < "$to_check" > "$output" 2>&1 || status=$?
 # clang-tidy counts the warnings it hid in system headers; only its findings are shown.
 grep -v '^[0-9]* warnings\? generated\.$' "$output" >&2 || true
 if [ $status -ne 0 ]; then
