@@ -12,6 +12,7 @@
 #include "link/display_link.h"
 #include "link/display_operations.h"
 #include "link/ms_comm.h"
+#include "link/port_directory.h"
 #include "link/port_discovery.h"
 #include "link/port_list_follower.h"
 #include "widgets/line_shape.h"
@@ -28,7 +29,11 @@
 
 namespace lumora {
 
-Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
+Main_Form1::Main_Form1(QWidget* parent)
+    : Main_Form1([] { return PortDirectory::fromSystem(); }, parent) {}
+
+Main_Form1::Main_Form1(const std::function<PortDirectory()>& findPorts, QWidget* parent)
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("Main_Form1"));
     buildWindow();
     buildEditorAndComposer();
@@ -36,7 +41,7 @@ Main_Form1::Main_Form1(QWidget* parent) : QMainWindow(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    MSComm1 = new MSComm(this);
+    MSComm1 = new MSComm(findPorts(), this);
     buildDisplayLink();
     commonDialog_ = new CommonDialog1(this);
     wireEvents();

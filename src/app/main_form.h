@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -25,6 +27,7 @@ class MSComm;
 class MessageEditor;
 class PanelView;
 class PickList;
+class PortDirectory;
 class TextBox;
 class frm_BuiltNum;
 
@@ -41,6 +44,9 @@ class Main_Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Main_Form1(QWidget* parent = nullptr);
+    // The same, on the ports findPorts gives when the start-up comes to the port list; the
+    // program has them found while the window is being built.
+    explicit Main_Form1(const std::function<PortDirectory()>& findPorts, QWidget* parent = nullptr);
     ~Main_Form1() override;
 
     void MakeConnect();

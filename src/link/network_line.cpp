@@ -16,7 +16,12 @@ constexpr qint64 kDroppedAtOnceMs = 250;
 
 } // namespace
 
-NetworkLine::NetworkLine(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this)) {
+NetworkLine::NetworkLine(QObject* parent) : QObject(parent) {}
+
+void NetworkLine::makeSocket() {
+    if (socket_)
+        return;
+    socket_ = new QTcpSocket(this);
     connect(socket_, &QTcpSocket::readyRead, this, [this] {
         heardFrom_ = true;
         emit bytesArrived();
@@ -30,6 +35,7 @@ NetworkLine::NetworkLine(QObject* parent) : QObject(parent), socket_(new QTcpSoc
 
 void NetworkLine::open(const NetworkAddress& address, int timeoutMs) {
     close();
+    makeSocket();
     const quint64 attempt = ++attempt_;
     heardFrom_ = false;
     socket_->connectToHost(address.host, address.port);
@@ -64,6 +70,8 @@ void NetworkLine::close() {
     ++attempt_;
     if (connecting_)
         connecting_->quit();
+    if (!socket_)
+        return;
     if (socket_->state() == QAbstractSocket::ConnectedState) {
         while (socket_->bytesToWrite() > 0 && socket_->waitForBytesWritten(1000)) {
         }
@@ -73,7 +81,7 @@ void NetworkLine::close() {
 }
 
 bool NetworkLine::isOpen() const {
-    return socket_->state() == QAbstractSocket::ConnectedState;
+    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
 QIODevice& NetworkLine::device() {

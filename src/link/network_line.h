@@ -39,6 +39,9 @@ signals:
     void lineLost(int number);
 
 private:
+    // The socket is made at the first open: most runs of the program never reach a display on
+    // the network, and do without the set-up of Qt's network module.
+    void makeSocket();
     void onSocketError();
 
     QTcpSocket* socket_ = nullptr;
