@@ -12,11 +12,11 @@ JOBS ?= $(shell nproc)
 
 # The compiler and Qt; ccache and lld, which make the builds quicker; a font with Cyrillic
 # letters; the format and lint checkers; the X server the tests of keys, focus and the clipboard
-# run on; what validates the desktop files and the message-file type, tries the shell
-# completion, and builds and checks the Debian package (CPack reads the programs' libraries
-# with file).
+# run on, and the X library the start-up benchmark watches it with; what validates the desktop
+# files and the message-file type, tries the shell completion, and builds and checks the Debian
+# package (CPack reads the programs' libraries with file).
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev ccache lld \
-	fonts-dejavu-core clang-format clang-tidy git xvfb desktop-file-utils appstream \
+	fonts-dejavu-core clang-format clang-tidy git xvfb libxcb1-dev desktop-file-utils appstream \
 	shared-mime-info bash-completion dpkg-dev file lintian
 
 # The programs a user runs from the build tree: the window, the simulated display and the
@@ -74,13 +74,16 @@ test-asan: build-asan
 		-LE plain_only
 
 # Figures for the display link and lumoractl against the simulated display, for the
-# simulator's panel, and for the main window's picture of the display and its preview; nothing
-# passes or fails.
+# simulator's panel, for the main window's picture of the display and its preview, and for the
+# start-up of the window beside a bare Qt window on an X server of its own; nothing passes or
+# fails.
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_link ./$(BUILD_DIR)/src/lumora
 	./$(BUILD_DIR)/tests/bench_lumoractl ./$(BUILD_DIR)/tools/lumoractl
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_led_panel
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/bench_preview
+	tests/support/on_x_server.sh ./$(BUILD_DIR)/tests/bench_start_up ./$(BUILD_DIR)/src/lumora \
+		./$(BUILD_DIR)/tests/bare_window
 
 # A long random run of display commands against a misbehaving simulated display; prints how
 # many commands and faults it survived, and the seed that replays it (SOAK_SEED=n). The test
