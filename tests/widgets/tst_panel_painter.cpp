@@ -37,7 +37,7 @@ void PanelPainterTest::frameLooksAsTheReferencePicture() {
     const QImage drawn = renderPanel(framePicture(frame, 0, 8, readings), pitch);
 
     const QString name = QStringLiteral("clock_and_cyrillic_%1px.png").arg(pitch);
-    const QImage reference(QFINDTESTDATA("reference/" + name));
+    const QImage reference(QStringLiteral(PANEL_REFERENCE_DIR "/") + name);
     if (reference.isNull() || drawn != reference.convertToFormat(drawn.format())) {
         const QString written = QDir::current().absoluteFilePath(name);
         drawn.save(written);
