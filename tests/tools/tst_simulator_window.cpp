@@ -56,6 +56,8 @@ private slots:
     void codesOfUnknownMeaningAreNotedUnderTheSlot();
     void clickingASlotPlaysItAloneUntilPlayAll();
     void deletingTheLastActiveSlotDarkensThePanel();
+    void everythingShowsWholeAtEverySizeTheWindowTakes_data();
+    void everythingShowsWholeAtEverySizeTheWindowTakes();
     void programWithWindowServesThePort();
     void programWithoutWindowNeedsNoDisplay();
 
@@ -180,6 +182,52 @@ void SimulatorWindowTest::deletingTheLastActiveSlotDarkensThePanel() {
     QCOMPARE(window_->player().currentSlot(), -1);
     QCOMPARE(panel()->picture(), led::darkPanel(kCharacters));
     QVERIFY(slotList()->selectedItems().isEmpty());
+}
+
+void SimulatorWindowTest::everythingShowsWholeAtEverySizeTheWindowTakes_data() {
+    // clang-format off
+    QTest::addColumn<QSize>("asked");
+    // Whether the window takes that size as it is, rather than its minimum.
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("small: 400 x 300") << QSize(400, 300) << true;
+    QTest::newRow("below its minimum") << QSize(1, 1) << false;
+    QTest::newRow("wide and low") << QSize(1600, 1) << false;
+    QTest::newRow("narrow and tall") << QSize(1, 900) << false;
+    QTest::newRow("its first size") << QSize(800, 400) << true;
+    // clang-format on
+}
+
+void SimulatorWindowTest::everythingShowsWholeAtEverySizeTheWindowTakes() {
+    QFETCH(QSize, asked);
+    QFETCH(bool, taken);
+    window_->resize(asked);
+    QTRY_COMPARE(window_->size(), asked.expandedTo(window_->minimumSize()));
+    if (taken)
+        QCOMPARE(window_->size(), asked);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const auto* port = window_->findChild<QLabel*>(QStringLiteral("port"));
+    const auto* thermometers = window_->findChild<QLabel*>(QStringLiteral("thermometers"));
+    const auto* playAll = window_->findChild<QPushButton*>(QStringLiteral("playAll"));
+    const QList<const QWidget*> parts = {panel(), slotList(), port, thermometers, playAll};
+    for (const QWidget* part : parts) {
+        const QByteArray name = part->objectName().toLatin1();
+        QVERIFY2(window_->rect().contains(part->geometry()), name);
+        for (const QWidget* other : parts)
+            QVERIFY2(other == part || !other->geometry().intersects(part->geometry()), name);
+    }
+    // Every line of the status lines, every word of each line; the button's caption; dots on
+    // the panel; the list's header and a slot under it.
+    for (const QLabel* label : {port, thermometers}) {
+        const QByteArray name = label->objectName().toLatin1();
+        QVERIFY2(label->width() >= label->minimumSizeHint().width(), name);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+    }
+    QVERIFY(playAll->width() >= playAll->sizeHint().width());
+    QVERIFY(playAll->height() >= playAll->sizeHint().height());
+    QVERIFY(panel()->height() >= panel()->minimumSizeHint().height());
+    QVERIFY(slotList()->viewport()->height() >=
+            slotList()->visualItemRect(row(slotList(), "1")).height());
 }
 
 void SimulatorWindowTest::programWithWindowServesThePort() {

@@ -41,9 +41,13 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
         new QLabel(tr("Lumora's port: %1")
                        .arg(settings.lumoraPort.isEmpty() ? display.path() : settings.lumoraPort),
                    this);
+    port->setObjectName(QStringLiteral("port"));
     port->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* temperatures = new QLabel(thermometers(settings.panel), this);
     temperatures->setObjectName(QStringLiteral("thermometers"));
+    // In a narrow window the status lines break between words rather than lose their ends.
+    for (QLabel* line : {port, temperatures})
+        line->setWordWrap(true);
 
     auto* labels = new QVBoxLayout;
     labels->addWidget(port);
@@ -55,6 +59,10 @@ SimulatorWindow::SimulatorWindow(DisplaySimulator& display, const WindowSettings
     layout->addWidget(panel_);
     layout->addWidget(slotList_, 1);
     layout->addLayout(bottom);
+    // Qt's own minimum counts each status line once; at the narrowest width they break into
+    // more lines, and the window's minimum is tall enough for all of them.
+    const int narrowest = layout->totalMinimumSize().width();
+    setMinimumSize(narrowest, layout->totalMinimumHeightForWidth(narrowest));
     resize(800, 400);
 
     player_.setTemperatures(settings.panel.outsideTemperature, settings.panel.insideTemperature);
