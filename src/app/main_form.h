@@ -177,6 +177,8 @@ private:
     DisplayLink* link_ = nullptr;
     DisplayOperations* operations_ = nullptr;
     CommonDialog1* commonDialog_ = nullptr;
+    // The message file last opened or saved in this run; the file dialogs start in its folder.
+    QString lastMessageFile_;
     QPointer<frm_BuiltNum> presetChooser_;
 
     bool is_connected_ = false;

@@ -7,16 +7,38 @@
 #include "widgets/message_box.h"
 #include "widgets/text_box.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace lumora {
+namespace {
+
+// Where both file dialogs start, so that Open finds what Save As wrote: the folder of the
+// message file last opened or saved (lastFile, empty for none yet) while that folder is
+// there; else the user's documents folder; else the home folder. Never the program's own
+// folder: installed, that is a system folder the user may not write to.
+QString dialogStartFolder(const QString& lastFile) {
+    const QString candidates[] = {
+        lastFile.isEmpty() ? QString() : QFileInfo(lastFile).absolutePath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+} // namespace
 
 void Main_Form1::cmd_Open_Click() {
+    commonDialog_->setStartFolder(dialogStartFolder(lastMessageFile_));
     commonDialog_->setTitle(QStringLiteral("Open File..."));
     commonDialog_->setFileName(QString());
     commonDialog_->setFilter(QStringLiteral("Messages (*.msg)|*.MSG|"));
     commonDialog_->setFilterIndex(1);
+    // The name is taken as typed: a file without extension opens too.
+    commonDialog_->setDefaultSuffix(QString());
     const QString path = commonDialog_->showOpen();
     if (path.isEmpty())
         return;
@@ -31,16 +53,19 @@ void Main_Form1::openMessageFile(const QString& chosenPath) {
         showMessageBox(this, QStringLiteral("Error"), {cannotOpenText(path)}, BoxIcon::Warning);
         return;
     }
+    lastMessageFile_ = path;
     if (read.status == ReadStatus::Message)
         txt_field->setText(read.text);
 }
 
 void Main_Form1::cmd_SaveAs_Click() {
-    commonDialog_->setStartFolder(saveStartFolder(QCoreApplication::applicationDirPath()));
+    commonDialog_->setStartFolder(dialogStartFolder(lastMessageFile_));
     commonDialog_->setTitle(QStringLiteral("Save Message As..."));
     commonDialog_->setFileName(QString());
     commonDialog_->setFilter(QStringLiteral("Message file (*.msg)|*.msg|"));
     commonDialog_->setFilterIndex(1);
+    // Open offers only message files: a name typed without an extension would be lost to it.
+    commonDialog_->setDefaultSuffix(QStringLiteral("msg"));
     const QString path = commonDialog_->showSave();
     if (path.isEmpty())
         return;
@@ -56,7 +81,9 @@ void Main_Form1::cmd_SaveAs_Click() {
     if (!written.written) {
         showMessageBox(this, QStringLiteral("Error"), {cannotSaveText(path), written.reason},
                        BoxIcon::Warning);
+        return;
     }
+    lastMessageFile_ = path;
 }
 
 } // namespace lumora

@@ -64,6 +64,7 @@ QString CommonDialog1::show(bool save) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!startFolder_.isEmpty())
         dialog.setDirectory(startFolder_);
+    dialog.setDefaultSuffix(defaultSuffix_);
     const QStringList filters = nameFilters(filter_);
     dialog.setNameFilters(filters);
     if (filterIndex_ >= 1 && filterIndex_ <= filters.size())

@@ -30,6 +30,9 @@ public:
     void setFilterIndex(int index) { filterIndex_ = index; }
     // Empty: the platform's default folder.
     void setStartFolder(const QString& folder) { startFolder_ = folder; }
+    // Added after a dot to a chosen name without one ("test1" becomes "test1.msg"); a name with
+    // a dot stays as typed. Empty: every name stays as typed.
+    void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
     void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
     // The chosen path also becomes the file name setting.
@@ -45,6 +48,7 @@ private:
     QString filter_;
     int filterIndex_ = 1;
     QString startFolder_;
+    QString defaultSuffix_;
     Chooser chooser_;
 };
 

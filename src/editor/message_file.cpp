@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 
@@ -78,12 +77,6 @@ QString cannotOpenText(const QString& path) {
 
 QString cannotSaveText(const QString& path) {
     return QStringLiteral("Unable to save %1 !").arg(path);
-}
-
-QString saveStartFolder(const QString& programFolder) {
-    if (QFileInfo(programFolder).isWritable())
-        return programFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 } // namespace lumora

@@ -40,8 +40,4 @@ MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength);
 QString cannotOpenText(const QString& path);
 QString cannotSaveText(const QString& path);
 
-// Where Save As starts: the program's own folder when the user may write there, otherwise the
-// user's documents folder.
-QString saveStartFolder(const QString& programFolder);
-
 } // namespace lumora

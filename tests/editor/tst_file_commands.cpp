@@ -145,13 +145,17 @@ private slots:
     void saveAsOntoAnExistingFileAsksFirst();
     void failedSaveKeepsTheOldFileAndSaysSo_data();
     void failedSaveKeepsTheOldFileAndSaysSo();
-    void aNameTypedInTheDialogIsWrittenAsTypedAndOpenStartsInTheSaveFolder();
+    void dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg_data();
+    void dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg();
 
 private:
     QLineEdit* field() const { return window_.field(); }
     QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
     QAction* item(const char* name) const { return window_->findChild<QAction*>(name); }
     QString path(const QString& name) const { return dir_->filePath(name); }
+    // A folder in the test's folder that everybody may write to, as a user's own folders are
+    // to that user.
+    QString makeFolder(const QString& name) const;
     void typeIntoField(const QString& text) const { window_.typeIntoField(text); }
     // The next file dialog is answered with this path, without being shown.
     void answerDialogWith(const QString& path);
@@ -159,6 +163,10 @@ private:
     MainWindowFixture window_;
     std::unique_ptr<QTemporaryDir> dir_;
     QList<SeenDialog> dialogs_;
+    // The tests' user has a home of their own, with a documents folder, in the test's folder.
+    QByteArray realHome_;
+    QString home_;
+    QString documents_;
 };
 
 void FileCommandsTest::init() {
@@ -166,14 +174,26 @@ void FileCommandsTest::init() {
     QVERIFY(dir_->isValid());
     // Open to everybody, so that only what a test takes away stops an ordinary user.
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::Permissions(0x7777)));
+    home_ = makeFolder(QStringLiteral("home"));
+    documents_ = makeFolder(QStringLiteral("home/Documents"));
+    realHome_ = qgetenv("HOME");
+    qputenv("HOME", home_.toLocal8Bit());
     dialogs_.clear();
     window_.open();
 }
 
 void FileCommandsTest::cleanup() {
     window_.close();
+    qputenv("HOME", realHome_);
     dir_.reset();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+QString FileCommandsTest::makeFolder(const QString& name) const {
+    if (!QDir(dir_->path()).mkpath(name) ||
+        !QFile::setPermissions(path(name), QFile::Permissions(0x7777)))
+        qFatal("cannot make the folder %s", qPrintable(name));
+    return path(name);
 }
 
 void FileCommandsTest::answerDialogWith(const QString& path) {
@@ -304,7 +324,7 @@ void FileCommandsTest::saveAsWritesTheFieldAndCrLf() {
 
     QCOMPARE(dialogs_.size(), 1);
     QCOMPARE(dialogs_[0].title, QStringLiteral("Save Message As..."));
-    QCOMPARE(dialogs_[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(dialogs_[0].folder, documents_);
     expectMessageFiles(dialogs_[0], QStringLiteral("Message file (*.msg)"));
     QCOMPARE(dialogs_[0].mode, QFileDialog::AcceptSave);
     QCOMPARE(contentOf(path("new.msg")), QByteArray(" a, \"b\" ^ ` \r\n"));
@@ -395,23 +415,119 @@ void FileCommandsTest::failedSaveKeepsTheOldFileAndSaysSo() {
     QCOMPARE(field()->text(), QString(250, QLatin1Char('n')));
 }
 
-void FileCommandsTest::aNameTypedInTheDialogIsWrittenAsTypedAndOpenStartsInTheSaveFolder() {
+void FileCommandsTest::dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg_data() {
+    // clang-format off
+    // Whether the program's own folder is closed to the user, as once installed; in the build
+    // tree it is not.
+    QTest::addColumn<bool>("installed");
+    // What the user did first, step by step: "save FILE" and "open FILE" through the dialogs,
+    // "remove FOLDER". Paths are in the test's folder, where home/Documents is the user's
+    // documents folder.
+    QTest::addColumn<QStringList>("before");
+    // Where Open, then Save As, start.
+    QTest::addColumn<QString>("startsIn");
+    // Typed into Save As: a name, in the folder it starts in, or a path with a "/", typed in
+    // full.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    // Whether a file is there already under the name written, so that Save As asks first.
+    QTest::addColumn<bool>("replaces");
+    QTest::newRow("installed, first save, no extension")
+        << true << QStringList() << "home/Documents" << "test1" << "home/Documents/test1.msg"
+        << false;
+    QTest::newRow("build tree, first save, .msg typed")
+        << false << QStringList() << "home/Documents" << "first.msg" << "home/Documents/first.msg"
+        << false;
+    QTest::newRow("no documents folder, another extension")
+        << true << QStringList{"remove home/Documents"} << "home" << "test1.txt" << "home/test1.txt"
+        << false;
+    QTest::newRow("after a save, capital extension")
+        << true << QStringList{"save saved/first.msg"} << "saved" << "second.MSG"
+        << "saved/second.MSG" << false;
+    QTest::newRow("after an open, no extension, the .msg file is there")
+        << true << QStringList{"save saved/first.msg", "open opened/notes"} << "opened" << "notes"
+        << "opened/notes.msg" << true;
+    QTest::newRow("last file's folder removed, a path typed into another folder")
+        << true << QStringList{"save saved/first.msg", "remove saved"} << "home/Documents"
+        << "elsewhere/third" << "elsewhere/third.msg" << false;
+    // clang-format on
+}
+
+// As a user types names into the dialogs: Open finds what Save As wrote, wherever it went.
+void FileCommandsTest::dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg() {
+    QFETCH(bool, installed);
+    QFETCH(QStringList, before);
+    QFETCH(QString, startsIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, replaces);
+    for (const char* folder : {"saved", "opened", "elsewhere"})
+        makeFolder(QLatin1String(folder));
+    // A file without extension beside a message file of the same name: Open takes the one
+    // typed, Save As the .msg.
+    writeBytes(path("opened/notes"), "opened\r\n");
+    writeBytes(path("opened/notes.msg"), "old\r\n");
+    QVERIFY(QFile::setPermissions(path("opened/notes.msg"), QFile::Permissions(0x6666)));
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    std::optional<AsOrdinaryUser> user;
+    if (installed) {
+        user.emplace();
+        if (QFileInfo(programFolder).isWritable())
+            QSKIP("Only root can play a user to whom the build tree is closed.");
+        // The user's home is the test's, not the temporary folder the stand-in is given.
+        qputenv("HOME", home_.toLocal8Bit());
+    }
+    QCOMPARE(QFileInfo(programFolder).isWritable(), !installed);
+
+    BoxWatcher boxes({QMessageBox::Yes});
+    for (const QString& step : before) {
+        const QString target = path(step.section(QLatin1Char(' '), 1));
+        if (step.startsWith("save ")) {
+            window_.activate();
+            QTest::mouseClick(button("cmd_Clear"), Qt::LeftButton);
+            typeIntoField("first");
+            DialogUser saving(target);
+            QTest::mouseClick(button("cmd_SaveAs"), Qt::LeftButton);
+            QCOMPARE(contentOf(target), QByteArray("first\r\n"));
+        } else if (step.startsWith("open ")) {
+            DialogUser opening(target);
+            QTest::mouseClick(button("cmd_Open"), Qt::LeftButton);
+            QCOMPARE(field()->text(), QStringLiteral("opened"));
+        } else {
+            QVERIFY(QDir(target).removeRecursively());
+        }
+    }
+    QVERIFY(boxes.seen().isEmpty());
+
+    {
+        DialogUser cancelling{QString()};
+        QTest::mouseClick(button("cmd_Open"), Qt::LeftButton);
+        QCOMPARE(cancelling.seenDialogs().size(), 1);
+        QCOMPARE(cancelling.seenDialogs()[0].folder, path(startsIn));
+    }
+
+    window_.activate();
+    QTest::mouseClick(button("cmd_Clear"), Qt::LeftButton);
     typeIntoField("typed");
     {
-        DialogUser user(path("plain"));
+        DialogUser saving(typed.contains(QLatin1Char('/')) ? path(typed) : typed);
         pressKeys(QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(user.seenDialogs().size(), 1);
-        QCOMPARE(user.seenDialogs()[0].folder, QCoreApplication::applicationDirPath());
+        QCOMPARE(saving.seenDialogs().size(), 1);
+        QCOMPARE(saving.seenDialogs()[0].folder, path(startsIn));
     }
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"plain"});
-    QCOMPARE(contentOf(path("plain")), QByteArray("typed\r\n"));
+    QCOMPARE(contentOf(path(written)), QByteArray("typed\r\n"));
+    QCOMPARE(boxes.texts(), replaces ? QStringList{path(written) + " already exists!\nDo you "
+                                                                   "want to replace it?"}
+                                     : QStringList());
+    QCOMPARE(contentOf(path("opened/notes")), QByteArray("opened\r\n"));
 
-    // Open keeps the start folder Save As set, not the folder the file went to.
-    DialogUser user{QString()};
+    // Open starts where the message went, and finds it there by its name.
+    QTest::mouseClick(button("cmd_Clear"), Qt::LeftButton);
+    DialogUser opening(QFileInfo(written).fileName());
     QTest::mouseClick(button("cmd_Open"), Qt::LeftButton);
-    QCOMPARE(user.seenDialogs().size(), 1);
-    QCOMPARE(user.seenDialogs()[0].title, QStringLiteral("Open File..."));
-    QCOMPARE(user.seenDialogs()[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(opening.seenDialogs().size(), 1);
+    QCOMPARE(opening.seenDialogs()[0].folder, QFileInfo(path(written)).absolutePath());
     QCOMPARE(field()->text(), QStringLiteral("typed"));
 }
 

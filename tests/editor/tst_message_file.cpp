@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,8 +40,6 @@ private slots:
     void readOfAHugeFileStopsAtWhatTheFieldHolds();
     void readFailsWhenThereIsNothingToRead_data();
     void readFailsWhenThereIsNothingToRead();
-    void saveStartsInTheProgramFolderOnlyWhenItIsWritable_data();
-    void saveStartsInTheProgramFolderOnlyWhenItIsWritable();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -174,32 +171,6 @@ void MessageFileTest::readFailsWhenThereIsNothingToRead() {
     const MessageRead read = ReadFile(path(name), kFieldLimit);
     QCOMPARE(read.status, ReadStatus::Failed);
     QCOMPARE(read.text, QString());
-}
-
-void MessageFileTest::saveStartsInTheProgramFolderOnlyWhenItIsWritable_data() {
-    // clang-format off
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QFile::Permissions>("permissions");
-    QTest::addColumn<bool>("startsThere");
-    QTest::newRow("writable") << "open" << QFile::Permissions(0x7777) << true;
-    QTest::newRow("read only") << "installed" << QFile::Permissions(0x5555) << false;
-    QTest::newRow("missing") << "" << QFile::Permissions() << false;
-    // clang-format on
-}
-
-void MessageFileTest::saveStartsInTheProgramFolderOnlyWhenItIsWritable() {
-    QFETCH(QString, folder);
-    QFETCH(QFile::Permissions, permissions);
-    QFETCH(bool, startsThere);
-    const QString programFolder = path(folder.isEmpty() ? QStringLiteral("gone") : folder);
-    if (!folder.isEmpty()) {
-        QVERIFY(QDir(dir_->path()).mkdir(folder));
-        QVERIFY(QFile::setPermissions(programFolder, permissions));
-    }
-    AsOrdinaryUser user;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QVERIFY(!documents.isEmpty());
-    QCOMPARE(saveStartFolder(programFolder), startsThere ? programFolder : documents);
 }
 
 QTEST_GUILESS_MAIN(MessageFileTest)
