@@ -22,16 +22,24 @@ phase() {
     [ $result = ok ]
 }
 
+log_of() { # NAME
+    echo "$logs/$(echo "$1" | tr ' ' '-').log"
+}
+
 # side NAME COMMAND...: a phase beside the others, its output in LOG_DIR/NAME.log; says when it
-# is done, with the tests' and lint's own summary lines.
+# is done, with the tests' and lint's own summary lines, in one write, so that phases ending
+# together do not mix their lines. A failed phase's output is shown once all have ended.
 side() {
-    log="$logs/$(echo "$1" | tr ' ' '-').log"
+    log=$(log_of "$1")
     if phase "$@" > "$log" 2>&1; then
-        echo "== $1: done"
-        grep -E '^[0-9]+% tests passed|^clang-' "$log"
+        report="== $1: done"
+        # A phase without summary lines (the sanitizer build) has passed all the same.
+        summary=$(grep -E '^[0-9]+% tests passed|^clang-' "$log" || true)
+        [ -z "$summary" ] || report="$report
+$summary"
+        printf '%s\n' "$report"
     else
-        echo "== $1: FAILED; its output:"
-        cat "$log"
+        echo "== $1: FAILED; its output follows at the end"
         return 1
     fi
 }
@@ -46,6 +54,14 @@ fi
         side "sanitizer tests" $MAKE --no-print-directory -o build-asan test-asan
 } &
 wait
+
+for name in "lint" "plain tests" "sanitizer build" "sanitizer tests"; do
+    if grep -q "^$name|.*|failed\$" "$logs/phases" 2>/dev/null; then
+        echo
+        echo "== $name: FAILED; its output:"
+        cat "$(log_of "$name")"
+    fi
+done
 
 echo
 echo "make test, each phase from its start to its end (minutes:seconds):"
