@@ -16,14 +16,16 @@ namespace {
 
 // Where both file dialogs start, so that Open finds what Save As wrote: the folder of the
 // message file last opened or saved (lastFile, empty for none yet) while that folder is
-// there; else the user's documents folder; else the home folder. Never the program's own
-// folder: installed, that is a system folder the user may not write to.
+// there and the user may list it; else the user's documents folder; else the home folder.
+// Never the program's own folder: installed, that is a system folder the user may not write
+// to.
 QString dialogStartFolder(const QString& lastFile) {
     const QString candidates[] = {
         lastFile.isEmpty() ? QString() : QFileInfo(lastFile).absolutePath(),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
     for (const QString& folder : candidates) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable())
             return folder;
     }
     return QDir::homePath();

@@ -421,8 +421,8 @@ void FileCommandsTest::dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg_data() {
     // tree it is not.
     QTest::addColumn<bool>("installed");
     // What the user did first, step by step: "save FILE" and "open FILE" through the dialogs,
-    // "remove FOLDER". Paths are in the test's folder, where home/Documents is the user's
-    // documents folder.
+    // "remove FOLDER", "close FOLDER" (to everybody but root). Paths are in the test's folder,
+    // where home/Documents is the user's documents folder.
     QTest::addColumn<QStringList>("before");
     // Where Open, then Save As, start.
     QTest::addColumn<QString>("startsIn");
@@ -450,6 +450,9 @@ void FileCommandsTest::dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg_data() {
     QTest::newRow("last file's folder removed, a path typed into another folder")
         << true << QStringList{"save saved/first.msg", "remove saved"} << "home/Documents"
         << "elsewhere/third" << "elsewhere/third.msg" << false;
+    QTest::newRow("last file's folder closed to the user")
+        << true << QStringList{"save mine/first.msg", "close mine"} << "home/Documents" << "test1"
+        << "home/Documents/test1.msg" << false;
     // clang-format on
 }
 
@@ -484,6 +487,8 @@ void FileCommandsTest::dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg() {
     for (const QString& step : before) {
         const QString target = path(step.section(QLatin1Char(' '), 1));
         if (step.startsWith("save ")) {
+            // The user's own folder, which the user may close.
+            QVERIFY(QDir().mkpath(QFileInfo(target).path()));
             window_.activate();
             QTest::mouseClick(button("cmd_Clear"), Qt::LeftButton);
             typeIntoField("first");
@@ -494,6 +499,8 @@ void FileCommandsTest::dialogsStartWhereTheLastFileIsAndSaveAsAddsMsg() {
             DialogUser opening(target);
             QTest::mouseClick(button("cmd_Open"), Qt::LeftButton);
             QCOMPARE(field()->text(), QStringLiteral("opened"));
+        } else if (step.startsWith("close ")) {
+            QVERIFY(QFile::setPermissions(target, QFile::Permissions()));
         } else {
             QVERIFY(QDir(target).removeRecursively());
         }
