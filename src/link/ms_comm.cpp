@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ms_comm.h"
 
+#include "link/device_node.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -134,7 +136,13 @@ void MSComm::open() {
 }
 
 void MSComm::openSerial(const SerialDevice& device) {
-    port_->setPortName(device.path);
+    // Qt locks the device under the name it is opened by. Opened by its own path, a device has
+    // one lock whichever name the user gave it, and a name that leads nowhere is no port, however
+    // long a lock's name it would have made.
+    const QString itself = deviceItself(device.path);
+    if (itself.isEmpty())
+        throw makeCommError(kCommNoSuchPort);
+    port_->setPortName(itself);
     if (!port_->open(QIODevice::ReadWrite)) {
         const QSerialPort::SerialPortError error = port_->error();
         port_->clearError();

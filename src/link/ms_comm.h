@@ -43,8 +43,9 @@ public:
     void setInputLen(int length);
 
     // Opening starts with an empty receive buffer and throws 8002, 8005, kCommAccessDenied or
-    // a plain failure. Closing first lets every byte handed to Output leave the machine, and
-    // gives up a connect to the network under way.
+    // a plain failure. A serial device is opened, and locked, under its own path (deviceItself),
+    // so that a port held under one name is in use under every other. Closing first lets every
+    // byte handed to Output leave the machine, and gives up a connect to the network under way.
     bool PortOpen() const;
     void setPortOpen(bool open);
 

@@ -462,7 +462,7 @@ void DisplayOperationsTest::deleteBoxNamesTheSlotChosenWhenItShows() {
 void DisplayOperationsTest::inUseEntryGoesAsAPortThatDoesNotExist() {
     DisplaySimulator other;
     QVERIFY(other.start());
-    QSerialPort holder(other.path());
+    QSerialPort holder(other.terminalPath());
     QVERIFY(holder.open(QIODevice::ReadWrite));
     openWindow({other.path(), sim_.port()});
     auto* ports = child<PickList>("Combo1");

@@ -23,6 +23,7 @@ constexpr qint16 kSimulatorPort = 1;
 constexpr qint16 kMissingPort = 2;
 constexpr qint16 kNotASerialPort = 3;
 constexpr qint16 kUnnumberedPort = 4;
+constexpr qint16 kLongMissingPort = 5;
 
 QByteArray everyByteValue() {
     QByteArray bytes;
@@ -35,13 +36,16 @@ int openDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::System).size());
 }
 
-// Run as "tst_ms_comm --hold PATH": another program that holds the port until its standard
-// input closes.
+// Run as "tst_ms_comm --hold PATH": another of the program's processes, which holds the port
+// PATH names until its standard input closes.
 int holdPort(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QSerialPort port(QString::fromLocal8Bit(argv[2]));
-    if (!port.open(QIODevice::ReadWrite))
+    MSComm port(PortDirectory({{QString::fromLocal8Bit(argv[2]), {}}}), nullptr);
+    try {
+        port.setPortOpen(true);
+    } catch (const CommError&) {
         return 1;
+    }
     std::printf("holding\n");
     std::fflush(stdout);
     char byte = 0;
@@ -62,7 +66,8 @@ private slots:
     void settingsTakeTheLineText();
     void openFailsWithItsNumber_data();
     void openFailsWithItsNumber();
-    void portHeldElsewhereIsInUse();
+    void portHeldUnderAnyNameIsInUse_data();
+    void portHeldUnderAnyNameIsInUse();
     void portHeldByAnotherProgramIsInUse();
     void deviceWithoutRightsIsAccessDenied();
     void everyByteValueGoesOutAndComesBackRaw();
@@ -74,6 +79,9 @@ private slots:
     void openAndCloseLeakNoDescriptor();
 
 private:
+    // A second name of the display's device: a link to its link.
+    QString secondName() const;
+
     std::unique_ptr<DisplaySimulator> display_;
     std::unique_ptr<MSComm> comm_;
     QTemporaryDir dir_;
@@ -85,15 +93,24 @@ void MSCommTest::init() {
     // A plain file is no serial device; /dev/null would be one whose lock another test may hold.
     QFile plain(dir_.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
-    comm_ = std::make_unique<MSComm>(
-        PortDirectory(
-            {{display_->path(), {}}, {dir_.filePath("absent"), {}}, {plain.fileName(), {}}}),
-        nullptr);
+    // Past the length of a name a lock file may have.
+    const QString longAbsent = dir_.filePath(QString(250, QLatin1Char('x')));
+    comm_ = std::make_unique<MSComm>(PortDirectory({{display_->path(), {}},
+                                                    {dir_.filePath("absent"), {}},
+                                                    {plain.fileName(), {}},
+                                                    {},
+                                                    {longAbsent, {}}}),
+                                     nullptr);
 }
 
 void MSCommTest::cleanup() {
     comm_.reset();
     display_.reset();
+    QFile::remove(secondName());
+}
+
+QString MSCommTest::secondName() const {
+    return dir_.filePath("second-name");
 }
 
 void MSCommTest::settingsTakeTheLineText_data() {
@@ -134,6 +151,8 @@ void MSCommTest::openFailsWithItsNumber_data() {
     QTest::addColumn<int>("number");
 
     QTest::newRow("path that does not exist") << kMissingPort << kCommNoSuchPort;
+    QTest::newRow("path too long for a lock, leading nowhere")
+        << kLongMissingPort << kCommNoSuchPort;
     QTest::newRow("number with no device") << kUnnumberedPort << kCommNoSuchPort;
     QTest::newRow("port 0") << qint16(0) << kCommNoSuchPort;
     QTest::newRow("negative port") << qint16(-3) << kCommNoSuchPort;
@@ -155,23 +174,42 @@ void MSCommTest::openFailsWithItsNumber() {
     QVERIFY(!comm_->PortOpen());
 }
 
-void MSCommTest::portHeldElsewhereIsInUse() {
-    QSerialPort holder(display_->path());
-    QVERIFY(holder.open(QIODevice::ReadWrite));
+void MSCommTest::portHeldUnderAnyNameIsInUse_data() {
+    // clang-format off
+    QTest::addColumn<QString>("holderName");
+    QTest::addColumn<QString>("openerName");
+
+    QTest::newRow("both through the link") << "link" << "link";
+    QTest::newRow("held through the device, opened through the link") << "device" << "link";
+    QTest::newRow("held through the link, opened through the device") << "link" << "device";
+    QTest::newRow("held through a second link") << "second" << "link";
+    // clang-format on
+}
+
+void MSCommTest::portHeldUnderAnyNameIsInUse() {
+    QFETCH(QString, holderName);
+    QFETCH(QString, openerName);
+    QVERIFY(QFile::link(display_->path(), secondName()));
+    const QHash<QString, QString> names{
+        {"link", display_->path()}, {"device", display_->terminalPath()}, {"second", secondName()}};
+    MSComm holder(PortDirectory({{names[holderName], {}}}), nullptr);
+    holder.setPortOpen(true);
+    MSComm opener(PortDirectory({{names[openerName], {}}}), nullptr);
     try {
-        comm_->setPortOpen(true);
+        opener.setPortOpen(true);
         QFAIL("the port opened");
     } catch (const CommError& error) {
         QCOMPARE(error.number, kCommPortInUse);
     }
-    holder.close();
-    comm_->setPortOpen(true);
-    QVERIFY(comm_->PortOpen());
+    holder.setPortOpen(false);
+    opener.setPortOpen(true);
+    QVERIFY(opener.PortOpen());
 }
 
 void MSCommTest::portHeldByAnotherProgramIsInUse() {
+    QVERIFY(QFile::link(display_->path(), secondName()));
     QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(), {"--hold", display_->path()});
+    holder.start(QCoreApplication::applicationFilePath(), {"--hold", secondName()});
     QVERIFY(holder.waitForReadyRead(5000));
     QCOMPARE(holder.readLine(), QByteArray("holding\n"));
     try {

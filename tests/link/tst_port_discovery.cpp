@@ -39,7 +39,8 @@ public:
                     qFatal("%s", qPrintable(displays_.back()->errorString()));
                 devices_.append({displays_.back()->path(), {}});
                 if (kind == QLatin1Char('H')) {
-                    holders_.push_back(std::make_unique<QSerialPort>(devices_.back().path));
+                    holders_.push_back(
+                        std::make_unique<QSerialPort>(displays_.back()->terminalPath()));
                     if (!holders_.back()->open(QIODevice::ReadWrite))
                         qFatal("cannot hold %s", qPrintable(devices_.back().path));
                 }
@@ -183,7 +184,7 @@ void PortDiscoveryTest::startUpListsTheSimulatorAsCom1() {
     QCOMPARE(Combo1->itemData(0, Qt::ToolTipRole).toString(), display.path());
     QVERIFY(boxes.seen().isEmpty());
     // The probe leaves the port closed: another program may open it now.
-    QSerialPort other(display.path());
+    QSerialPort other(display.terminalPath());
     QVERIFY(other.open(QIODevice::ReadWrite));
 }
 

@@ -161,7 +161,7 @@ void PortHotplugTest::numbersStayWithTheirDevices() {
 void PortHotplugTest::startUpEntriesAreFollowedAsListed() {
     const QString free = plugIn("ttyS0");
     const QString held = plugIn("ttyUSB0");
-    QSerialPort holder(held);
+    QSerialPort holder(displays_["ttyUSB0"]->terminalPath());
     QVERIFY(holder.open(QIODevice::ReadWrite));
     window_.open();
     QCOMPARE(entries(), (QStringList{"COM1", "COM2(in use)"}));

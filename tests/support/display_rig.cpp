@@ -85,7 +85,8 @@ bool DisplayRig::prepare(Line line) {
 
 bool DisplayRig::holdElsewhere() {
     if (!overNetwork()) {
-        serialHolder_ = std::make_unique<QSerialPort>(display_->path());
+        // Locked under the device's own name, as the program locks it whatever name it was given.
+        serialHolder_ = std::make_unique<QSerialPort>(display_->terminalPath());
         return serialHolder_->open(QIODevice::ReadWrite);
     }
     clientHolder_ = std::make_unique<QTcpSocket>();
@@ -108,7 +109,7 @@ bool DisplayRig::takeAway() {
 bool DisplayRig::isFree(int waitMs) const {
     if (overNetwork())
         return QTest::qWaitFor([this] { return !server_->hasClient(); }, waitMs);
-    QSerialPort probe(display_->path());
+    QSerialPort probe(display_->terminalPath());
     return probe.open(QIODevice::ReadWrite);
 }
 

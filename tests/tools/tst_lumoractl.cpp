@@ -70,6 +70,7 @@ private slots:
     void exitStatusTellsWhatWentWrong_data();
     void exitStatusTellsWhatWentWrong();
     void accessDeniedNamesTheGroupOfTheDevice();
+    void twoNamesOfOneDeviceAreOnePort();
     void readSavesAMessageFile();
     void badInputSendsNothing_data();
     void badInputSendsNothing();
@@ -276,6 +277,9 @@ void LumoractlTest::exitStatusTellsWhatWentWrong_data() {
         << 3 << error({"Selected port is not exist."});
     QTest::newRow("COMn past the last port") << Line::Answers << QStringList{"-p", "COM2", "test"}
         << QString() << 3 << error({"Selected port is not exist."});
+    QTest::newRow("--port, a path too long for a lock that leads nowhere") << Line::Answers
+        << QStringList{"-p", path(QString(250, QLatin1Char('x'))), "test"} << QString() << 3
+        << error({"Selected port is not exist."});
     QTest::newRow("no port at all") << Line::Answers << QStringList{"test"}
         << "/nonexistent/port" << 3 << error({"No serial port was found."});
     QTest::newRow("--port, an address that refuses") << Line::Answers
@@ -321,6 +325,32 @@ void LumoractlTest::accessDeniedNamesTheGroupOfTheDevice() {
     QVERIFY(run.err.contains(QStringLiteral("belongs to the group")));
     QCOMPARE(run.status, 5);
     QCOMPARE(received(), QByteArray());
+}
+
+void LumoractlTest::twoNamesOfOneDeviceAreOnePort() {
+    // A read through a second name of the display's device is under way when a write through
+    // the device's own path comes.
+    const QString secondName = path("s3.link");
+    QFile::remove(secondName);
+    QVERIFY(QFile::link(displayPath(), secondName));
+    DisplayFaults late;
+    late.replyDelayMs = 1000;
+    rig_->setFaults(late);
+    QProcess reading;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LUMORA_PORTS");
+    reading.setProcessEnvironment(environment);
+    reading.start(QStringLiteral(LUMORACTL_PROGRAM), {"--port", secondName, "read", "3"});
+    QTRY_COMPARE(rig_->received(), QByteArray("R\x03"));
+
+    const Run writing = lumoractl({"--port", rig_->terminalPath(), "write", "2", "x"});
+    QCOMPARE(writing.err, error({"Selected port is in use."}));
+    QCOMPARE(writing.status, 4);
+
+    QTRY_COMPARE(reading.state(), QProcess::NotRunning);
+    QCOMPARE(reading.exitCode(), 0);
+    QCOMPARE(reading.readAllStandardOutput(), QByteArray("abc\n"));
+    QCOMPARE(rig_->received(), QByteArray("R\x03"));
 }
 
 void LumoractlTest::readSavesAMessageFile() {
@@ -559,7 +589,7 @@ void LumoractlTest::jsonHoldsWhatThePlainOutputSays() {
     // COM1 the display, COM3 a port held by another program.
     DisplaySimulator held;
     QVERIFY(held.start(path("held")));
-    QSerialPort holder(held.path());
+    QSerialPort holder(held.terminalPath());
     QVERIFY(holder.open(QIODevice::ReadWrite));
     const QString ports = displayPath() + ":" + path("absent") + ":" + held.path();
     const QList<QStringList> commands = {
