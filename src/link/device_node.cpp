@@ -14,4 +14,17 @@ QString deviceItself(const QString& path) {
 #endif
 }
 
+DeviceRights rightsOf(const QString& path) {
+    const QFileInfo device(path);
+    return {path, device.owner(), device.group(), device.groupId(), device.permissions()};
+}
+
+QString groupToJoin(const DeviceRights& device) {
+    const QFileDevice::Permissions groupMayUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    if (device.group.isEmpty() || device.groupId == 0 ||
+        (device.permissions & groupMayUse) != groupMayUse)
+        return {};
+    return device.group;
+}
+
 } // namespace lumora

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/outcome_text.h"
 
-#include <QFileInfo>
-
 namespace lumora {
-namespace {
 
-// How the user gets the rights to the device: join its group when it has one (dialout, as a
-// rule).
-QString accessDeniedHint(const QString& device) {
-    const QString group = device.isEmpty() ? QString() : QFileInfo(device).group();
-    if (group.isEmpty())
-        return QStringLiteral("Ask for read and write access to the device %1.").arg(device);
-    return QStringLiteral("The device %1 belongs to the group \"%2\": add your user to that "
-                          "group and log in again.")
-        .arg(device, group);
+QString accessAdvice(const DeviceRights& device) {
+    const QString group = groupToJoin(device);
+    if (!group.isEmpty())
+        return QStringLiteral("The device %1 belongs to the group \"%2\": add your user to that "
+                              "group and log in again.")
+            .arg(device.path, group);
+    const QString owner = device.owner.isEmpty()
+                              ? QStringLiteral("its owner")
+                              : QStringLiteral("its owner, %1,").arg(device.owner);
+    return QStringLiteral("Only %1 may open the device %2: a udev rule or the administrator can "
+                          "give you access.")
+        .arg(owner, device.path);
 }
-
-} // namespace
 
 QStringList overwriteQuestion() {
     return {QStringLiteral("The new message will overwrite the old one!"),
@@ -48,7 +46,8 @@ QStringList portTroubleText(Outcome outcome, const QString& device) {
     case Outcome::PortInUse:
         return {QStringLiteral("Selected port is in use.")};
     case Outcome::AccessDenied:
-        return {QStringLiteral("Access to the selected port is denied."), accessDeniedHint(device)};
+        return {QStringLiteral("Access to the selected port is denied."),
+                accessAdvice(rightsOf(device))};
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/device_node.h"
 #include "link/protocol.h"
 
 #include <QString>
@@ -37,9 +38,14 @@ QString messageDeletedText(int number);
 // What Connect/Test says when the display does not answer it, or answers anything but "O".
 QStringList notRespondingWithReasons();
 
+// How a user who may not open the device gets the rights to it: by joining its group where that
+// helps (groupToJoin), else from whoever runs the machine, since only the device's owner may open
+// it.
+QString accessAdvice(const DeviceRights& device);
+
 // Why the port could not be used, for the outcomes that name it (no such port, in use, access
-// denied, with how to get the rights to the device); empty for every other outcome. device is
-// the path behind the port.
+// denied, with accessAdvice); empty for every other outcome. device is the path behind the
+// port.
 QStringList portTroubleText(Outcome outcome, const QString& device);
 
 } // namespace lumora

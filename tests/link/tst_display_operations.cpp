@@ -102,8 +102,8 @@ private slots:
     void closingDuringAWaitEndsTheExchange();
     void lostLineFailsOnceAndTheNextExchangeWorks();
     void tickCountStopsAtItsTopAndEveryWaitStartsFromZero();
-    void accessDeniedNamesTheGroupOfTheDevice_data();
-    void accessDeniedNamesTheGroupOfTheDevice();
+    void accessDeniedSaysWhoMayOpenTheDevice_data();
+    void accessDeniedSaysWhoMayOpenTheDevice();
     void closingDuringAWaitEndsTheProgram();
 
 private:
@@ -719,7 +719,7 @@ void DisplayOperationsTest::tickCountStopsAtItsTopAndEveryWaitStartsFromZero() {
     QVERIFY(window_->Timeout_Count() >= 0 && window_->Timeout_Count() <= 2);
 }
 
-void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
+void DisplayOperationsTest::accessDeniedSaysWhoMayOpenTheDevice_data() {
     // clang-format off
     QTest::addColumn<Op>("op");
     QTest::addColumn<QStringList>("before");
@@ -731,7 +731,7 @@ void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice_data() {
     // clang-format on
 }
 
-void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {
+void DisplayOperationsTest::accessDeniedSaysWhoMayOpenTheDevice() {
     if (::geteuid() == 0)
         QSKIP("root opens every device; this case runs again as an ordinary user");
     if (DisplayRig::overNetwork())
@@ -747,16 +747,18 @@ void DisplayOperationsTest::accessDeniedNamesTheGroupOfTheDevice() {
     pickEntry(child<PickList>("Combo1"), QStringLiteral("COM2"));
     window_->MakeConnect();
     QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
-    const QString group = QFileInfo(sim_->terminalPath()).group();
-    QVERIFY(!group.isEmpty());
+    // Its group may not use it either, so joining the group would not help.
+    const QString owner = QFileInfo(sim_->terminalPath()).owner();
+    QVERIFY(!owner.isEmpty());
 
     BoxWatcher watcher({QMessageBox::Yes});
     run(op);
     QCOMPARE(boxes(watcher),
              before + QStringList{QStringLiteral("error: Access to the selected port is denied.\n"
-                                                 "The device %1 belongs to the group \"%2\": add "
-                                                 "your user to that group and log in again.")
-                                      .arg(sim_->path(), group)});
+                                                 "Only its owner, %1, may open the device %2: a "
+                                                 "udev rule or the administrator can give you "
+                                                 "access.")
+                                      .arg(owner, sim_->path())});
     expectReceived({});
     QVERIFY(window_->is_connected());
     QCOMPARE(window_->comm_active(), 0);

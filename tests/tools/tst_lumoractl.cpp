@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,7 +70,7 @@ private slots:
     void commandsSendTheirFramesAndPrint();
     void exitStatusTellsWhatWentWrong_data();
     void exitStatusTellsWhatWentWrong();
-    void accessDeniedNamesTheGroupOfTheDevice();
+    void accessDeniedSaysWhoMayOpenTheDevice();
     void twoNamesOfOneDeviceAreOnePort();
     void readSavesAMessageFile();
     void badInputSendsNothing_data();
@@ -309,9 +310,10 @@ void LumoractlTest::exitStatusTellsWhatWentWrong() {
     QCOMPARE(run.status, status);
 }
 
-void LumoractlTest::accessDeniedNamesTheGroupOfTheDevice() {
+void LumoractlTest::accessDeniedSaysWhoMayOpenTheDevice() {
     // Root opens every device, so as root the program runs as the user nobody, to whom the
     // terminal (owned by root) is closed; as anyone else the terminal loses all its rights.
+    // Either way its group (tty) may not read it, so no group is named.
     QStringList asNobody;
     if (::geteuid() == 0)
         asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -322,7 +324,9 @@ void LumoractlTest::accessDeniedNamesTheGroupOfTheDevice() {
     const Run run = lumoractl({"--port", device, "test"}, {}, {}, asNobody);
 
     QCOMPARE(run.err, error(portTroubleText(Outcome::AccessDenied, device)));
-    QVERIFY(run.err.contains(QStringLiteral("belongs to the group")));
+    QVERIFY(run.err.contains(QStringLiteral("Only its owner, %1, may open the device %2: a udev "
+                                            "rule or the administrator can give you access.")
+                                 .arg(QFileInfo(device).owner(), device)));
     QCOMPARE(run.status, 5);
     QCOMPARE(received(), QByteArray());
 }
