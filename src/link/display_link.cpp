@@ -166,20 +166,21 @@ void DisplayLink::waitForReply(int replyLength, ExchangeResult& result, quint64 
         waiting_ = outer;
         emit waitingChanged(false);
     });
-    // Each wake tests the time-out before the bytes: a reply that came while a modal box held
-    // the wait for more than the time-out is too late all the same.
+    // Each wake looks at the bytes before the time-out. A modal box opened during the wait (the
+    // busy box of a second click) holds the wait until it closes, however long the reply has
+    // been there by then; the display did answer, and its answer is taken.
     for (;;) {
         if (generation != generation_)
             return;
-        if (state_.Timeout_Count > kTicksToWait) {
-            result.timedOut = true;
-            return;
-        }
         if (lostLine_ != 0)
             throw makeCommError(lostLine_);
         if (comm_.InBufferCount() >= replyLength) {
             result.reply = comm_.Input();
             result.replied = true;
+            return;
+        }
+        if (state_.Timeout_Count > kTicksToWait) {
+            result.timedOut = true;
             return;
         }
         // A loop entered while the application quits returns at once; the exchange ends

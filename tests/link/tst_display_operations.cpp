@@ -91,7 +91,8 @@ private slots:
     void inUseEntryGoesAsAPortThatDoesNotExist();
     void secondCommandDuringAWaitIsRefused_data();
     void secondCommandDuringAWaitIsRefused();
-    void modalBoxHeldPastTheTimeOutEndsTheWaitWithIt();
+    void replyThatCameWhileABoxWasUpIsTaken_data();
+    void replyThatCameWhileABoxWasUpIsTaken();
     void pointerShowsBusyOnlyWhileAnExchangeWaits();
     void answeringNoSendsNothing_data();
     void answeringNoSendsNothing();
@@ -514,38 +515,62 @@ void DisplayOperationsTest::secondCommandDuringAWaitIsRefused() {
     QCOMPARE(window_->comm_active(), 0);
 }
 
-void DisplayOperationsTest::modalBoxHeldPastTheTimeOutEndsTheWaitWithIt() {
+void DisplayOperationsTest::replyThatCameWhileABoxWasUpIsTaken_data() {
+    // clang-format off
+    QTest::addColumn<bool>("aboutBox");
+    QTest::addColumn<bool>("displayAnswers");
+    QTest::addColumn<QStringList>("seen");
+
+    QTest::newRow("busy box of a second Upload, the reply comes") << false << true
+        << QStringList{kBusy, kRead};
+    QTest::newRow("About box, the reply comes") << true << true << QStringList{kRead};
+    QTest::newRow("busy box of a second Upload, no reply") << false << false
+        << QStringList{kBusy, kNotResponding};
+    // clang-format on
+}
+
+void DisplayOperationsTest::replyThatCameWhileABoxWasUpIsTaken() {
+    QFETCH(bool, aboutBox);
+    QFETCH(bool, displayAnswers);
+    QFETCH(QStringList, seen);
     connectToDisplay();
     // Ticks slow enough that the reply surely comes before the time-out, even on a busy machine.
     constexpr int kTickMs = 200;
+    constexpr int kHeldMs = 6 * kTickMs;
     setTick(kTickMs);
-    QTest::keyClicks(child<QLineEdit>("txt_field"), QStringLiteral("abc"));
-    DisplayFaults late;
-    late.replyDelayMs = kTickMs / 2;
-    sim_->setFaults(late);
+    sim_->setSlot(1, {'F', "stored"});
+    DisplayFaults faults;
+    faults.replyDelayMs = kTickMs / 2;
+    faults.silent = !displayAnswers;
+    sim_->setFaults(faults);
 
-    // Once the frame is out, the About box opens and stays open well past the time-out; the
-    // reply comes meanwhile but is too late all the same. (A connection to a display on the
-    // network is made before the frame goes out, while the exchange is busy already.)
+    // Once the frame is out, a box opens and stays open until the time-out has long passed; the
+    // reply comes meanwhile. (A connection to a display on the network is made before the frame
+    // goes out, while the exchange is busy already.)
+    BoxWatcher watcher;
     QTimer waitStarted;
     waitStarted.setInterval(1);
     connect(&waitStarted, &QTimer::timeout, this, [&] {
         if (window_->comm_active() != 1 || sim_->received().isEmpty())
             return;
         waitStarted.stop();
-        QTimer::singleShot(6 * kTickMs, this, [] {
-            if (QWidget* about = QApplication::activeModalWidget())
-                about->close();
-        });
-        child<QAction>("mnuAbout")->trigger();
+        if (aboutBox) {
+            QTimer::singleShot(kHeldMs, this, [] {
+                if (QWidget* about = QApplication::activeModalWidget())
+                    about->close();
+            });
+            child<QAction>("mnuAbout")->trigger();
+            return;
+        }
+        watcher.holdNextBox(kHeldMs);
+        run(Op::Upload);
     });
     waitStarted.start();
-    BoxWatcher watcher({QMessageBox::Yes});
-    run(Op::Download);
-    QCOMPARE(boxes(watcher), (QStringList{kAskOverwrite, kNotResponding, kNotSent}));
-    QCOMPARE(sim_->received(), QByteArray("W\x01\x03"
-                                          "abc&",
-                                          7));
+    run(Op::Upload);
+    QCOMPARE(boxes(watcher), seen);
+    QCOMPARE(sim_->received(), QByteArray("R\x01"));
+    QCOMPARE(child<QLineEdit>("txt_field")->text(),
+             displayAnswers ? QStringLiteral("stored") : QString());
     QCOMPARE(window_->comm_active(), 0);
     QVERIFY(sim_.isFree());
 }

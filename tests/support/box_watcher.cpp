@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <utility>
+
 BoxWatcher::BoxWatcher(QList<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &BoxWatcher::poll);
@@ -33,8 +35,14 @@ void BoxWatcher::poll() {
         button = box->button(answers_.takeFirst());
     if (!button)
         button = box->escapeButton() ? box->escapeButton() : box->button(QMessageBox::Ok);
-    if (button)
-        button->click();
+    const auto answer = [box, button] {
+        if (button)
+            button->click();
+        else
+            box->reject();
+    };
+    if (holdMs_ > 0)
+        QTimer::singleShot(std::exchange(holdMs_, 0), box, answer);
     else
-        box->reject();
+        answer();
 }

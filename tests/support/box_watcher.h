@@ -22,6 +22,10 @@ class BoxWatcher : public QObject {
 public:
     explicit BoxWatcher(QList<QMessageBox::StandardButton> answers = {});
 
+    // The next box met is left open for ms before it is answered, as a user who reads slowly
+    // leaves it.
+    void holdNextBox(int ms) { holdMs_ = ms; }
+
     const QList<SeenBox>& seen() const { return seen_; }
     QStringList texts() const;
     void clear() { seen_.clear(); }
@@ -32,4 +36,5 @@ private:
     QList<QMessageBox::StandardButton> answers_;
     QList<SeenBox> seen_;
     QTimer timer_;
+    int holdMs_ = 0;
 };
