@@ -61,6 +61,7 @@ private slots:
     void damagedStateFileIsRefused();
     void programServesThePortAndReturnsToPcModeOnEnter();
     void programOffersTheDisplayOverTcpToOneClientAtATime();
+    void programHoldsABurstBackAndStartsEachClientAfresh();
     void programRefusesBadOptionsInPlainWords_data();
     void programRefusesBadOptionsInPlainWords();
 
@@ -358,6 +359,61 @@ void DisplaySimulatorTest::programOffersTheDisplayOverTcpToOneClientAtATime() {
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
+void DisplaySimulatorTest::programHoldsABurstBackAndStartsEachClientAfresh() {
+    QProcess program;
+    QByteArray printed;
+    connect(&program, &QProcess::readyReadStandardOutput, this,
+            [&] { printed += program.readAllStandardOutput(); });
+    program.start(DISPLAY_SIM_PROGRAM, {"--tcp", "0"});
+    const QRegularExpression started("LUMORA_PORTS=tcp://127\\.0\\.0\\.1:(\\d+) lumora\n");
+    QTRY_VERIFY(started.match(QString::fromLocal8Bit(printed)).hasMatch());
+    const quint16 port = started.match(QString::fromLocal8Bit(printed)).captured(1).toUShort();
+    const auto replies = [](QTcpSocket& client, int length) {
+        QByteArray taken;
+        const auto enough = [&] {
+            taken += client.readAll();
+            return taken.size() >= length;
+        };
+        if (QTest::qWaitFor(enough, 20000))
+            QTest::qWait(100); // anything beyond the replies awaited
+        return taken + client.readAll();
+    };
+
+    // A hundred of the longest frames at once, far more than the line holds: the server holds
+    // the client back until the display has taken them, and each is answered.
+    QTcpSocket burst;
+    burst.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(burst.waitForConnected(5000));
+    constexpr int kFrames = 400;
+    burst.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        burst.write(writeFrame(char(1 + frame % 9), QByteArray(250, char('a' + frame % 26))));
+        burst.flush();
+    }
+    QCOMPARE(replies(burst, kFrames), QByteArray(kFrames, 'O'));
+    QCOMPARE(burst.state(), QAbstractSocket::ConnectedState);
+    burst.disconnectFromHost();
+
+    // A client that sends forty thousand Test frames and leaves without reading a reply: the
+    // next client gets the answers to its own frames only.
+    QTcpSocket careless;
+    careless.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(careless.waitForConnected(5000));
+    careless.write(QByteArray(40000, 'T'));
+    QTRY_COMPARE(careless.bytesToWrite(), 0);
+    careless.abort();
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(next.waitForConnected(5000));
+    for (int frame = 0; frame < 3; ++frame) {
+        next.write("T");
+        QCOMPARE(replies(next, 1), QByteArray("O"));
+    }
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
 }
 
 void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords_data() {

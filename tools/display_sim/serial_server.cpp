@@ -7,28 +7,25 @@
 
 #include <utility>
 
+#include <poll.h>
+
 namespace lumora {
+namespace {
+
+// What the server holds on its way to either side at most: a few of the display's longest
+// frames and replies.
+constexpr qint64 kQueuedBytes = 4096;
+
+} // namespace
 
 SerialServer::SerialServer(QString linePath, QObject* parent)
     : QObject(parent), linePath_(std::move(linePath)), server_(new QTcpServer(this)),
       line_(new QSerialPort(this)) {
     connect(server_, &QTcpServer::newConnection, this, &SerialServer::onNewConnection);
     line_->setPortName(linePath_);
-    connect(line_, &QSerialPort::readyRead, this, [this] {
-        const QByteArray bytes = line_->readAll();
-        if (client_) {
-            client_->write(bytes);
-            client_->flush();
-        }
-    });
-    connect(line_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
-            return;
-        // A dead line is opened afresh for the next client; the one it had goes.
-        line_->close();
-        line_->clearError();
-        dropClient();
-    });
+    connect(line_, &QSerialPort::readyRead, this, &SerialServer::passToClient);
+    connect(line_, &QSerialPort::bytesWritten, this, &SerialServer::passToLine);
+    connect(line_, &QSerialPort::errorOccurred, this, &SerialServer::onLineError);
 }
 
 SerialServer::~SerialServer() {
@@ -73,6 +70,7 @@ void SerialServer::onNewConnection() {
             refuse(incoming, QStringLiteral("another client is connected"));
             continue;
         }
+        dropClient();
         if (!line_->isOpen() && !line_->open(QIODevice::ReadWrite)) {
             refuse(incoming, QStringLiteral("%1: %2").arg(linePath_, line_->errorString()));
             line_->clearError();
@@ -82,12 +80,35 @@ void SerialServer::onNewConnection() {
     }
 }
 
-// A client that has just left may not have been noticed yet; the one that takes its place
-// must not be turned away for it. Its last bytes still go out on the line.
-bool SerialServer::clientStillThere() {
-    while (client_ && client_->waitForReadyRead(0)) {
+// A client that has just left may not have been noticed yet, the less so when the bound holds
+// its bytes back and with them the read that would notice; the one that takes its place must
+// not be turned away for it. The connection itself tells whether its far end closed or reset.
+bool SerialServer::clientStillThere() const {
+    if (!client_ || client_->state() != QAbstractSocket::ConnectedState)
+        return false;
+    pollfd end{int(client_->socketDescriptor()), POLLRDHUP, 0};
+    return ::poll(&end, 1, 0) == 0;
+}
+
+void SerialServer::onLineError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    line_->clearError();
+    if (!lineHungUp()) {
+        // A read that found nothing after all, its bytes flushed between the port's signal
+        // and its read: the port stopped reading for it, and taking what it holds starts it
+        // again.
+        passToClient();
+        return;
     }
-    return client_ && client_->state() == QAbstractSocket::ConnectedState;
+    // A dead line is opened afresh for the next client; the one it had goes.
+    line_->close();
+    dropClient();
+}
+
+bool SerialServer::lineHungUp() const {
+    pollfd line{line_->handle(), POLLIN, 0};
+    return ::poll(&line, 1, 0) != 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void SerialServer::refuse(QTcpSocket* incoming, const QString& why) {
@@ -97,17 +118,37 @@ void SerialServer::refuse(QTcpSocket* incoming, const QString& why) {
 }
 
 void SerialServer::takeClient(QTcpSocket* client) {
-    // What the line brought while no client was there (a late answer to the one before) is
-    // no answer to anything this client sends.
-    line_->clear(QSerialPort::Input);
+    // What the line holds from the client before, either way, is nothing to this one: neither
+    // the bytes that had not gone out to the display yet nor the answers to them.
+    line_->clear(QSerialPort::AllDirections);
     client_ = client;
     client_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(client_, &QTcpSocket::readyRead, this, [this] {
-        line_->write(client_->readAll());
-        line_->flush();
-    });
+    // The connection itself holds back a client that sends faster than the line takes.
+    client_->setReadBufferSize(kQueuedBytes);
+    connect(client_, &QTcpSocket::readyRead, this, &SerialServer::passToLine);
     connect(client_, &QTcpSocket::disconnected, this, &SerialServer::dropClient);
     emit clientConnected();
+}
+
+void SerialServer::passToLine() {
+    if (!client_ || !line_->isOpen())
+        return;
+    // The port writes when the line has room; pushing it to write sooner would meet a full
+    // line, which it takes for a dead one.
+    const qint64 room = kQueuedBytes - line_->bytesToWrite();
+    if (room > 0)
+        line_->write(client_->read(room));
+}
+
+void SerialServer::passToClient() {
+    const QByteArray bytes = line_->readAll();
+    // Nobody takes them while there is no client, and a client that does not read gets no more
+    // than the bound.
+    if (!client_)
+        return;
+    const qint64 room = kQueuedBytes - client_->bytesToWrite();
+    if (room > 0)
+        client_->write(bytes.left(room));
 }
 
 void SerialServer::dropClient() {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <QSerialPort>
 #include <QString>
 
-class QSerialPort;
 class QTcpServer;
 class QTcpSocket;
 
@@ -12,10 +12,13 @@ namespace lumora {
 
 // Offers a serial line as a raw TCP port on 127.0.0.1, as a serial-to-Ethernet converter
 // does: what the client sends goes out on the line, what the line brings goes to the client,
-// and is dropped while there is none. The line is opened for the first client and kept open
-// until it dies; it is then opened afresh for the next one. One client at a time: a second
-// one is dropped as soon as it is accepted, as many serial servers do, and so is a client
-// when the line cannot be opened.
+// and is dropped while there is none. Each way the server holds a few kilobytes at most: a
+// client that sends faster than the line takes is held back by its connection, and what the
+// line brings for a client that does not read is dropped past that. A new client starts with
+// nothing queued: what the one before left unsent, and the answers to it, are dropped. The
+// line is opened for the first client and kept open until it dies (hangs up); it is then
+// opened afresh for the next one. One client at a time: a second one is dropped as soon as it
+// is accepted, as many serial servers do, and so is a client when the line cannot be opened.
 class SerialServer : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +47,11 @@ signals:
 private:
     void onNewConnection();
     void takeClient(QTcpSocket* client);
-    bool clientStillThere();
+    void passToLine();
+    void passToClient();
+    void onLineError(QSerialPort::SerialPortError error);
+    bool lineHungUp() const;
+    bool clientStillThere() const;
     void refuse(QTcpSocket* incoming, const QString& why);
     void dropClient();
 
