@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,7 @@ private slots:
     void portHeldUnderAnyNameIsInUse_data();
     void portHeldUnderAnyNameIsInUse();
     void portHeldByAnotherProgramIsInUse();
+    void lineOfASerialServerIsInUse();
     void deviceWithoutRightsIsAccessDenied();
     void everyByteValueGoesOutAndComesBackRaw();
     void newOpenStartsWithAnEmptyReceiveBuffer();
@@ -222,6 +224,22 @@ void MSCommTest::portHeldByAnotherProgramIsInUse() {
     QVERIFY(holder.waitForFinished(5000));
     comm_->setPortOpen(true);
     QVERIFY(comm_->PortOpen());
+}
+
+void MSCommTest::lineOfASerialServerIsInUse() {
+    // The server opens the line through the link for its first client, and holds it.
+    SerialServer server(display_->path());
+    QVERIFY(server.listen());
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.port());
+    QTRY_VERIFY(server.hasClient());
+    MSComm direct(PortDirectory({{display_->terminalPath(), {}}}), nullptr);
+    try {
+        direct.setPortOpen(true);
+        QFAIL("the port opened");
+    } catch (const CommError& error) {
+        QCOMPARE(error.number, kCommPortInUse);
+    }
 }
 
 void MSCommTest::deviceWithoutRightsIsAccessDenied() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial_server.h"
 
+#include "link/device_node.h"
+
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,7 +24,6 @@ SerialServer::SerialServer(QString linePath, QObject* parent)
     : QObject(parent), linePath_(std::move(linePath)), server_(new QTcpServer(this)),
       line_(new QSerialPort(this)) {
     connect(server_, &QTcpServer::newConnection, this, &SerialServer::onNewConnection);
-    line_->setPortName(linePath_);
     connect(line_, &QSerialPort::readyRead, this, &SerialServer::passToClient);
     connect(line_, &QSerialPort::bytesWritten, this, &SerialServer::passToLine);
     connect(line_, &QSerialPort::errorOccurred, this, &SerialServer::onLineError);
@@ -71,7 +72,7 @@ void SerialServer::onNewConnection() {
             continue;
         }
         dropClient();
-        if (!line_->isOpen() && !line_->open(QIODevice::ReadWrite)) {
+        if (!line_->isOpen() && !openLine()) {
             refuse(incoming, QStringLiteral("%1: %2").arg(linePath_, line_->errorString()));
             line_->clearError();
             continue;
@@ -104,6 +105,14 @@ void SerialServer::onLineError(QSerialPort::SerialPortError error) {
     // A dead line is opened afresh for the next client; the one it had goes.
     line_->close();
     dropClient();
+}
+
+bool SerialServer::openLine() {
+    // Locked under the device's own name, as the program locks it, and found afresh each time:
+    // the line's path may lead to another terminal since it was last opened.
+    const QString device = deviceItself(linePath_);
+    line_->setPortName(device.isEmpty() ? linePath_ : device);
+    return line_->open(QIODevice::ReadWrite);
 }
 
 bool SerialServer::lineHungUp() const {

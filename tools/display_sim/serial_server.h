@@ -16,9 +16,10 @@ namespace lumora {
 // client that sends faster than the line takes is held back by its connection, and what the
 // line brings for a client that does not read is dropped past that. A new client starts with
 // nothing queued: what the one before left unsent, and the answers to it, are dropped. The
-// line is opened for the first client and kept open until it dies (hangs up); it is then
-// opened afresh for the next one. One client at a time: a second one is dropped as soon as it
-// is accepted, as many serial servers do, and so is a client when the line cannot be opened.
+// line is opened for the first client, under the device's own name as the program opens it,
+// and kept open until it dies (hangs up); it is then opened afresh for the next one. One client at
+// a time: a second one is dropped as soon as it is accepted, as many serial servers do, and so is a
+// client when the line cannot be opened.
 class SerialServer : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     void passToLine();
     void passToClient();
     void onLineError(QSerialPort::SerialPortError error);
+    bool openLine();
     bool lineHungUp() const;
     bool clientStillThere() const;
     void refuse(QTcpSocket* incoming, const QString& why);
