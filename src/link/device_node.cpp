@@ -7,7 +7,10 @@ namespace lumora {
 
 QString deviceItself(const QString& path) {
 #ifdef Q_OS_UNIX
-    return QFileInfo(path).canonicalFilePath();
+    // A path the system cannot even look up (a part longer than a file name may be) leads
+    // nowhere either, though the canonical path of such a one is the path itself.
+    const QFileInfo device(path);
+    return device.exists() ? device.canonicalFilePath() : QString();
 #else
     // The system's own port names (COM3) are no files.
     return path;

@@ -95,8 +95,8 @@ void MSCommTest::init() {
     // A plain file is no serial device; /dev/null would be one whose lock another test may hold.
     QFile plain(dir_.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
-    // Past the length of a name a lock file may have.
-    const QString longAbsent = dir_.filePath(QString(250, QLatin1Char('x')));
+    // Past the length of a file name, and so of the name its lock would have.
+    const QString longAbsent = dir_.filePath(QString(300, QLatin1Char('x')));
     comm_ = std::make_unique<MSComm>(PortDirectory({{display_->path(), {}},
                                                     {dir_.filePath("absent"), {}},
                                                     {plain.fileName(), {}},
