@@ -131,6 +131,7 @@ void Main_Form1::startUp() {
     undoCommand_.setEnabled(false);
     clearAllCommand_.setEnabled(false);
     txt_field->setMaxLength(kMaxMessageLength);
+    showSelectedPortInToolTip(*Combo1);
     QList<PortEntry> listed = FillPortList(*MSComm1, *Combo1, this);
     // From here on the list follows the adapters that are plugged in and pulled out.
     if (MSComm1->directory().followsTheMachine())

@@ -8,6 +8,9 @@
 #include "widgets/message_box.h"
 #include "widgets/pick_list.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
+
 namespace lumora {
 
 void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries) {
@@ -16,6 +19,31 @@ void showPortEntries(PickList& Combo1, const QList<PortEntry>& entries) {
         Combo1.addEntry(entry.text(), entry.itemValue());
         Combo1.setItemData(Combo1.count() - 1, describeDevice(entry.device), Qt::ToolTipRole);
     }
+    // The list keeps its place and width in the window; its drop-down grows to show the longest
+    // entry whole.
+    QAbstractItemView* const dropDown = Combo1.view();
+    const int scrollBar = Combo1.count() > Combo1.maxVisibleItems()
+                              ? dropDown->verticalScrollBar()->sizeHint().width()
+                              : 0;
+    dropDown->setMinimumWidth(dropDown->sizeHintForColumn(0) + 2 * dropDown->frameWidth() +
+                              scrollBar);
+}
+
+void showSelectedPortInToolTip(PickList& Combo1) {
+    const QString caption = Combo1.toolTip();
+    const auto describe = [&Combo1, caption] {
+        const int index = Combo1.currentIndex();
+        if (index < 0) {
+            Combo1.setToolTip(caption);
+            return;
+        }
+        Combo1.setToolTip(QStringLiteral("%1\n%2: %3")
+                              .arg(caption, Combo1.itemText(index),
+                                   Combo1.itemData(index, Qt::ToolTipRole).toString()));
+    };
+    // An entry comes in selected before its device is set.
+    QObject::connect(&Combo1, &QComboBox::currentIndexChanged, &Combo1, describe);
+    QObject::connect(Combo1.model(), &QAbstractItemModel::dataChanged, &Combo1, describe);
 }
 
 QList<PortEntry> FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxParent) {

@@ -62,6 +62,7 @@ private slots:
     void deviceIsListedWhenTheListOpensAtTheLatest();
     void numbersAndSelectionStayWithTheirDevices();
     void selectedDeviceThatVanishesShowsAsGone();
+    void goneEntryShowsWholeInTheDropDownAndTheToolTip();
     void onlyNewDevicesAreOpened();
     void noRefreshDuringAnExchange();
     void portsNamedByTheEnvironmentStayAsTheyAre();
@@ -272,6 +273,28 @@ void PortHotplugTest::selectedDeviceThatVanishesShowsAsGone() {
     plugIn("ttyUSB3");
     QVERIFY(portsRead({"COM1", "COM2"}));
     QCOMPARE(ports()->currentText(), QStringLiteral("COM1"));
+}
+
+void PortHotplugTest::goneEntryShowsWholeInTheDropDownAndTheToolTip() {
+    plugIn("ttyS0");
+    const QString usb = plugIn("ttyUSB0");
+    window_.open();
+    const QRect placed = ports()->geometry();
+    pickEntry(ports(), "COM2");
+    QCOMPARE(ports()->toolTip(), "Select COM port\nCOM2: " + usb);
+
+    pullOut("ttyUSB0");
+    QVERIFY(portsRead({"COM1", "COM2(gone)"}));
+    QCOMPARE(ports()->geometry(), placed);
+    QCOMPARE(ports()->toolTip(), "Select COM port\nCOM2(gone): " + usb);
+    // The list is too narrow for "COM2(gone)"; its drop-down is not.
+    ports()->showPopup();
+    QAbstractItemView* const dropDown = ports()->view();
+    QTRY_VERIFY(dropDown->isVisible());
+    const int entryWidth = dropDown->sizeHintForColumn(0);
+    QVERIFY2(entryWidth > ports()->width(), "the entry would fit the list itself");
+    QVERIFY(dropDown->viewport()->width() >= entryWidth);
+    ports()->hidePopup();
 }
 
 void PortHotplugTest::onlyNewDevicesAreOpened() {
