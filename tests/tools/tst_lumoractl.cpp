@@ -249,6 +249,8 @@ void LumoractlTest::commandsSendTheirFramesAndPrint() {
 
 void LumoractlTest::exitStatusTellsWhatWentWrong_data() {
     const QString notResponding = error({kNotResponding});
+    // A port that does not exist is answered with the ones that do.
+    const QString thePortThere = "The ports there are: COM1 (" + displayPath() + ", free).";
     // clang-format off
     QTest::addColumn<Line>("line");
     QTest::addColumn<QStringList>("arguments");
@@ -273,14 +275,14 @@ void LumoractlTest::exitStatusTellsWhatWentWrong_data() {
                                     "The display answered \"OK\" (4F 4B) instead of \"O\"."});
     QTest::newRow("read, missing port") << Line::Missing
         << QStringList{"-p", "COM1", "read", "3"} << QString()
-        << 3 << error({"Selected port is not exist."});
+        << 3 << error({"Selected port is not exist.", "No serial port was found."});
     QTest::newRow("COMn past the last port") << Line::Answers << QStringList{"-p", "COM2", "test"}
-        << QString() << 3 << error({"Selected port is not exist."});
+        << QString() << 3 << error({"Selected port is not exist.", thePortThere});
     QTest::newRow("no port at all") << Line::Answers << QStringList{"test"}
         << "/nonexistent/port" << 3 << error({"No serial port was found."});
     QTest::newRow("--port, an address that refuses") << Line::Answers
         << QStringList{"-p", refusedAddress(), "test"} << QString() << 3
-        << error({"Selected port is not exist."});
+        << error({"Selected port is not exist.", thePortThere});
     QTest::newRow("write, port held by the window") << Line::Held
         << QStringList{"write", "3", "x"} << QString() << 4 << error({"Selected port is in use."});
     QTest::newRow("normal, port held by the window") << Line::Held << QStringList{"normal"}

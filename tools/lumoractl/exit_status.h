@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QJsonObject>
 #include <QStringList>
 
 #include <span>
@@ -32,10 +33,12 @@ struct ExitStatusInfo {
 std::span<const ExitStatusInfo> exitStatuses();
 const ExitStatusInfo& infoOf(ExitStatus status);
 
-// What ends a command early: its exit status and what standard error says about it.
+// What ends a command early: its exit status, what standard error says about it, and what
+// the --json object adds beside the error.
 struct Failure {
     ExitStatus status;
     QStringList lines;
+    QJsonObject json = {};
 };
 
 // Throws the Failure of bad usage: the line and where to look for help.
