@@ -47,10 +47,11 @@ QByteArray readReply(const DisplaySimulator& display, int code, char padding) {
     return slot.status + slot.text.leftJustified(DisplaySimulator::kTextLength, padding);
 }
 
-QByteArray everyByteButLineEnds() {
+// Every byte a message may hold: no control character, and not the unassigned 0x98.
+QByteArray everyByteOfAMessage() {
     QByteArray bytes;
-    for (int value = 1; value < 256 && bytes.size() < DisplaySimulator::kTextLength; ++value) {
-        if (value != '\r' && value != '\n')
+    for (int value = 0x20; value < 256; ++value) {
+        if (value != 0x7F && value != 0x98)
             bytes.append(char(value));
     }
     return bytes;
@@ -372,7 +373,7 @@ void LumoractlTest::badInputSendsNothing_data() {
         << error({"The message holds \"😀\" (U+1F600) at position 1, which the display "
                   "cannot show."});
     QTest::newRow("an empty text") << QStringList{"write", "3", ""} << QByteArray() << 65
-        << error({"The text field is empty!"});
+        << error({"The message is empty."});
     QTest::newRow("two lines on standard input") << QStringList{"write", "3", "-"}
         << QByteArray("one\ntwo\n") << 65
         << error({"Standard input holds a line break at position 4; a message is one line."});
@@ -463,7 +464,7 @@ void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte() {
         {'F', QByteArray(250, 'W')},
         {'F', "trailing spaces   "},
         {'D', QByteArray(250, '\xDF')},
-        {'F', everyByteButLineEnds()},
+        {'F', everyByteOfAMessage()},
         {'F', " leading space"},
         {'D', ""},
     };

@@ -48,8 +48,8 @@ void backupCommand(const Invocation& call, Reporter& out) {
         try {
             const lumora::StoredMessage stored = session->read(slot);
             // Exactly what the display holds, padding included, so that restore puts back
-            // the same bytes; but only what a message file and a write can carry.
-            checkMessage(stored.text, QStringLiteral("Slot %1").arg(slot));
+            // the same bytes; but only what restore will take again.
+            checkStoredMessage(stored.text, QStringLiteral("Slot %1").arg(slot));
             backedUp.append({slot, stored.isActive(), stored.text});
         } catch (Failure& failure) {
             failure.lines.append(QStringLiteral("Slot %1 could not be backed up; nothing was "

@@ -141,7 +141,7 @@ QList<BackupSlot> readBackup(const QString& folder) {
             notABackup(
                 QStringLiteral("%1 is incomplete: %2 is missing.").arg(folder, slotFileName(slot)));
         const QString text = messageFromFile(path);
-        checkMessage(text, path);
+        checkStoredMessage(text, path);
         backedUp.append({slot, statuses[slot - 1], text});
     }
     return backedUp;
