@@ -59,7 +59,7 @@ void backupCommand(const Invocation& call, Reporter& out) {
             throw;
         }
     }
-    writeBackup(folder, backedUp);
+    const QString oldBackup = writeBackup(folder, backedUp, call.force);
 
     QJsonArray entries;
     int active = 0;
@@ -72,22 +72,33 @@ void backupCommand(const Invocation& call, Reporter& out) {
     out.json().insert(QStringLiteral("slots"), entries);
     out.json().insert(QStringLiteral("active"), active);
     out.json().insert(QStringLiteral("deleted"), lumora::kSlotCount - active);
-    out.message({QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
-                     .arg(lumora::kSlotCount)
-                     .arg(folder)
-                     .arg(active)
-                     .arg(lumora::kSlotCount - active)});
+    QStringList said{QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
+                         .arg(lumora::kSlotCount)
+                         .arg(folder)
+                         .arg(active)
+                         .arg(lumora::kSlotCount - active)};
+    if (!oldBackup.isEmpty()) {
+        out.json().insert(QStringLiteral("oldBackup"), oldBackup);
+        said.append(
+            QStringLiteral("The old backup could not be removed; it is in %1.").arg(oldBackup));
+    }
+    out.message(said);
 }
 
 void restoreCommand(const Invocation& call, Reporter& out) {
     const QString folder = call.arguments.first();
     out.json().insert(QStringLiteral("folder"), folder);
-    const QList<BackupSlot> backedUp = readBackup(folder);
+    const Backup backup = readBackup(folder);
+    if (!backup.changed.isEmpty()) {
+        out.json().insert(QStringLiteral("changed"), QJsonArray::fromStringList(backup.changed));
+        out.message({QStringLiteral("Changed since the backup: %1.")
+                         .arg(backup.changed.join(QStringLiteral(", ")))});
+    }
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
 
     QList<int> written;
     out.json().insert(QStringLiteral("written"), numbers(written));
-    for (const BackupSlot& slot : backedUp) {
+    for (const BackupSlot& slot : backup.kept) {
         out.progress(
             QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(lumora::kSlotCount));
         bool textWritten = false;
