@@ -130,6 +130,9 @@ QString helpText() {
         "  --custom TEXT           compose: the text of --content custom\n"
         "  -h, --help              this text\n"
         "\n"
+        "backup and restore stop after the slot at hand on SIGINT, SIGTERM or SIGHUP and say\n"
+        "which slots they wrote; a backup stopped writes nothing.\n"
+        "\n"
         "Exit status:\n");
     for (const ExitStatusInfo& info : exitStatuses())
         text +=

@@ -8,6 +8,7 @@
 #include "link/display_facts.h"
 #include "message_input.h"
 #include "reporter.h"
+#include "stop_request.h"
 
 #include <QJsonArray>
 
@@ -34,16 +35,28 @@ QString writtenBefore(const QList<int>& written) {
     return QStringLiteral("Slots written: %1.").arg(slotList(written));
 }
 
+// Ends the command here when a signal asked it to stop; what it had done is told by account.
+void stopWhenAsked(const QString& where, const QString& account) {
+    if (const int signal = StopRequest::signal())
+        throw Failure{stoppedBy(signal),
+                      {QStringLiteral("Stopped by %1 %2.")
+                           .arg(QLatin1String(StopRequest::signalName(signal)), where),
+                       account}};
+}
+
 } // namespace
 
 void backupCommand(const Invocation& call, Reporter& out) {
     const QString folder = call.arguments.first();
     out.json().insert(QStringLiteral("folder"), folder);
     checkBackupTarget(folder, call.force);
+    const StopRequest stop;
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
+    const QString nothingWritten = QStringLiteral("Nothing was written to %1.").arg(folder);
 
     QList<BackupSlot> backedUp;
     for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
+        stopWhenAsked(QStringLiteral("before slot %1").arg(slot), nothingWritten);
         out.progress(QStringLiteral("Reading slot %1 of %2").arg(slot).arg(lumora::kSlotCount));
         try {
             const lumora::StoredMessage stored = session->read(slot);
@@ -59,6 +72,7 @@ void backupCommand(const Invocation& call, Reporter& out) {
             throw;
         }
     }
+    stopWhenAsked(QStringLiteral("after reading the slots"), nothingWritten);
     const QString oldBackup = writeBackup(folder, backedUp, call.force);
 
     QJsonArray entries;
@@ -94,11 +108,15 @@ void restoreCommand(const Invocation& call, Reporter& out) {
         out.message({QStringLiteral("Changed since the backup: %1.")
                          .arg(backup.changed.join(QStringLiteral(", ")))});
     }
+    const StopRequest stop;
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
 
+    // A slot is one unit: its text, and its mark where the backup has it deleted. A signal
+    // ends the restore between units only, so that the account is true.
     QList<int> written;
     out.json().insert(QStringLiteral("written"), numbers(written));
     for (const BackupSlot& slot : backup.kept) {
+        stopWhenAsked(QStringLiteral("before slot %1").arg(slot.slot), writtenBefore(written));
         out.progress(
             QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(lumora::kSlotCount));
         bool textWritten = false;

@@ -22,7 +22,14 @@ enum class ExitStatus : int {
     NoInput = 66,
     CannotCreate = 73,
     SerialFailure = 74,
+    // Stopped by a signal, numbered as a shell numbers such an end: 128 and the signal.
+    HungUp = 129,
+    Interrupted = 130,
+    Terminated = 143,
 };
+
+// The status of a run that a signal (SIGHUP, SIGINT or SIGTERM) stopped.
+ExitStatus stoppedBy(int signal);
 
 struct ExitStatusInfo {
     ExitStatus status;
