@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 SOAK_OPERATIONS ?= 5000
 SOAK_SEED ?=
 FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display_reply \
-	fuzz_panel_message
+	fuzz_panel_message fuzz_backup_reader
 JOBS ?= $(shell nproc)
 
 # The compiler and Qt; ccache and lld, which make the builds quicker; a font with Cyrillic

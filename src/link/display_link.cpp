@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <limits>
 #include <utility>
@@ -44,7 +45,7 @@ DisplayLink::DisplayLink(MSComm& comm, PortChoice selectedPort, QObject* parent)
 
 QString DisplayLink::Display_Read(qint16 TextNumber) {
     state_.comm_ok = Outcome::Failed;
-    const ExchangeResult result = exchange({readFrame(TextNumber), kReadReplyLength});
+    const ExchangeResult result = exchange({readFrame(TextNumber), kReadReplyLength, readQuietMs_});
     if (result.timedOut) {
         if (noReplyNotice_)
             noReplyNotice_();
@@ -140,7 +141,7 @@ ExchangeResult DisplayLink::exchange(const Request& request,
         comm_.Output(request.frame);
         if (request.replyLength > 0) {
             state_.Timeout_Count = 0;
-            waitForReply(request.replyLength, result, generation);
+            waitForReply(request, result, generation);
         }
     } catch (const CommError& error) {
         result.errorNumber = error.number;
@@ -158,7 +159,7 @@ ExchangeResult DisplayLink::exchange(const Request& request,
     return result;
 }
 
-void DisplayLink::waitForReply(int replyLength, ExchangeResult& result, quint64 generation) {
+void DisplayLink::waitForReply(const Request& request, ExchangeResult& result, quint64 generation) {
     QEventLoop loop;
     QEventLoop* const outer = std::exchange(waiting_, &loop);
     emit waitingChanged(true);
@@ -166,20 +167,34 @@ void DisplayLink::waitForReply(int replyLength, ExchangeResult& result, quint64 
         waiting_ = outer;
         emit waitingChanged(false);
     });
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    bool quietEnded = false;
+    connect(&quiet, &QTimer::timeout, &loop, [&] {
+        quietEnded = true;
+        loop.quit();
+    });
     // Each wake looks at the bytes before the time-out. A modal box opened during the wait (the
     // busy box of a second click) holds the wait until it closes, however long the reply has
-    // been there by then; the display did answer, and its answer is taken.
+    // been there by then; the display did answer, and its answer is taken. A reply whose bytes
+    // are all there is no longer waited for, only listened to.
     for (;;) {
         if (generation != generation_)
             return;
         if (lostLine_ != 0)
             throw makeCommError(lostLine_);
-        if (comm_.InBufferCount() >= replyLength) {
-            result.reply = comm_.Input();
-            result.replied = true;
-            return;
+        const int waiting = comm_.InBufferCount();
+        if (waiting >= request.replyLength) {
+            if (request.quietMs <= 0 || waiting > request.replyLength || quietEnded) {
+                result.reply = comm_.Input();
+                result.replied = true;
+                return;
+            }
+            if (!quiet.isActive())
+                quiet.start(request.quietMs);
         }
-        if (state_.Timeout_Count > kTicksToWait) {
+        const bool replyThere = quiet.isActive() || quietEnded;
+        if (!replyThere && state_.Timeout_Count > kTicksToWait) {
             result.timedOut = true;
             return;
         }

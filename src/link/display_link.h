@@ -45,6 +45,11 @@ public:
 
     // Runs when a read, write or delete got no reply in time, after the port was closed.
     void setNoReplyNotice(std::function<void()> notice) { noReplyNotice_ = std::move(notice); }
+    // Above 0, a read reply is taken only once the line has stayed quiet this long after its
+    // 251st byte, or at once when a byte more came: so a longer reply is read whole, and
+    // shows as longer, however the line spread it out. At 0 (the window's rule) the bytes
+    // waiting are taken as soon as there are 251.
+    void setReadQuietMs(int quietMs) { readQuietMs_ = quietMs; }
 
     // The whole reply (status and text), empty unless comm_ok is Done.
     QString Display_Read(qint16 TextNumber);
@@ -79,11 +84,12 @@ private:
     struct Request {
         QByteArray frame;
         int replyLength = 0; // 0: send only
+        int quietMs = 0;     // how long the line stays quiet after replyLength bytes
     };
 
     ExchangeResult exchange(const Request& request,
                             const std::function<void(ExchangeResult&)>& onReply = {});
-    void waitForReply(int replyLength, ExchangeResult& result, quint64 generation);
+    void waitForReply(const Request& request, ExchangeResult& result, quint64 generation);
     void endExchange();
     void wake();
 
@@ -91,6 +97,7 @@ private:
     LinkState state_;
     PortChoice selectedPort_;
     std::function<void()> noReplyNotice_;
+    int readQuietMs_ = 0;
     ExchangeResult last_;
     QEventLoop* waiting_ = nullptr;
     // Bumped by abandon(); an exchange that sees it changed knows it was abandoned, even when

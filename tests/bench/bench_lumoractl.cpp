@@ -14,7 +14,13 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 using lumora::DisplaySimulator;
 
@@ -89,6 +95,32 @@ QStringList qtLibrariesLoaded(const QString& program, const QString& port) {
     return libraries;
 }
 
+// The most memory one run of the program held (its peak resident set, in MB), with standard
+// input read from the file input. The runs measured here end before they open a port.
+double peakMegabytes(const QString& program, const QStringList& arguments, const QString& input) {
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, QFile::encodeName(input).constData(), O_RDONLY,
+                                     0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        qFatal("cannot start %s", qPrintable(program));
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child)
+        qFatal("lost %s", qPrintable(program));
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -114,6 +146,27 @@ int main(int argc, char* argv[]) {
                .arg(libraries.join(QStringLiteral(", ")),
                     libraries.contains(QStringLiteral("libQt6Widgets")) ? QStringLiteral("loaded")
                                                                         : QStringLiteral("none")));
+
+    // 100 MB offered where a message or a manifest goes: read no further than either can be.
+    QTemporaryDir offered;
+    const auto sparseFile = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(100'000'000))
+            qFatal("cannot make %s", qPrintable(path));
+    };
+    const QString large = offered.filePath(QStringLiteral("large"));
+    sparseFile(large);
+    const QString backupFolder = offered.filePath(QStringLiteral("backup"));
+    QDir().mkpath(backupFolder);
+    sparseFile(backupFolder + QStringLiteral("/lumora-backup.json"));
+    report(QStringLiteral("lumoractl, 100 MB on standard input: peak memory %1 MB; 100 MB as a "
+                          "backup manifest: %2 MB (goal: under 20 MB)")
+               .arg(peakMegabytes(
+                        program,
+                        {QStringLiteral("write"), QStringLiteral("1"), QStringLiteral("-")}, large),
+                    0, 'f', 1)
+               .arg(peakMegabytes(program, {QStringLiteral("restore"), backupFolder}, large), 0,
+                    'f', 1));
 
     lumora::DisplayFaults paced;
     paced.paced = true;

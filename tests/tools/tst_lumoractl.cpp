@@ -2,14 +2,17 @@
 // lumoractl as a script runs it: the program itself, against the simulated display on a
 // pseudo-terminal, judged by the bytes the display received, what it printed and its exit
 // status.
+#include "compose/code_page.h"
 #include "display_simulator.h"
 #include "link/outcome_text.h"
+#include "link/protocol.h"
 #include "support/display_rig.h"
 #include "support/file_bytes.h"
 #include "support/test_addresses.h"
 #include "support/test_main.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +24,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <pty.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace lumora;
@@ -48,16 +54,83 @@ QByteArray readReply(const DisplaySimulator& display, int code, char padding) {
     return slot.status + slot.text.leftJustified(DisplaySimulator::kTextLength, padding);
 }
 
-QByteArray everyByteButLineEnds() {
+// Every byte a message may hold: no control character, and not the unassigned 0x98.
+QByteArray everyByteOfAMessage() {
     QByteArray bytes;
-    for (int value = 1; value < 256 && bytes.size() < DisplaySimulator::kTextLength; ++value) {
-        if (value != '\r' && value != '\n')
+    for (int value = 0x20; value < 256; ++value) {
+        if (value != 0x7F && value != 0x98)
             bytes.append(char(value));
     }
     return bytes;
 }
 
+// A slot's text as the display answers it and a backup keeps it: padded with spaces.
+QByteArray padded(const QByteArray& text) {
+    return text.leftJustified(DisplaySimulator::kTextLength, ' ');
+}
+
+QByteArray writeOf(int slot, const QByteArray& text) {
+    return writeFrame(slotCode(slot), decodeMessage(text));
+}
+
+// The frames of a read of each slot, from slot 1 to slot last.
+QByteArray readsUpTo(int last) {
+    QByteArray frames;
+    for (int slot = 1; slot <= last; ++slot)
+        frames += readFrame(slotCode(slot));
+    return frames;
+}
+
+// What a folder holds, every entry under it by its relative path: a file's content (a digest
+// of a large one), where a link leads, or that it is a folder.
+using Files = QMap<QString, QByteArray>;
+const QByteArray kGone = "<gone>";
+// For a file whose content a row does not pin down, only that it is new or changed.
+const QByteArray kAnyContent = "<any content>";
+
+Files filesIn(const QString& root) {
+    Files files;
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString name = QDir(root).relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            files[name] = "-> " + QFile::encodeName(entry.symLinkTarget());
+        else if (entry.isDir())
+            files[name] = "<folder>";
+        else if (entry.size() > 4096)
+            files[name] = QStringLiteral("%1 bytes, changed %2")
+                              .arg(entry.size())
+                              .arg(entry.lastModified().toMSecsSinceEpoch())
+                              .toUtf8();
+        else
+            files[name] = contentOf(entry.filePath());
+    }
+    return files;
+}
+
+// What changed from before to after: new and changed entries with what they are now, and
+// the ones gone.
+Files changesBetween(const Files& before, const Files& after) {
+    Files changes;
+    for (auto entry = after.begin(); entry != after.end(); ++entry) {
+        if (before.value(entry.key()) != entry.value() || !before.contains(entry.key()))
+            changes[entry.key()] = entry.value();
+    }
+    for (const QString& name : before.keys()) {
+        if (!after.contains(name))
+            changes[name] = kGone;
+    }
+    return changes;
+}
+
+using SetUp = std::function<void()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(SetUp)
 
 class LumoractlTest : public QObject {
     Q_OBJECT
@@ -81,6 +154,9 @@ private slots:
     void backupRefusesAFolderHoldingABackupUnlessForced();
     void jsonHoldsWhatThePlainOutputSays();
     void progressShowsOnATerminalOnly();
+    void hostileSetUpsEndAsPromised_data();
+    void hostileSetUpsEndAsPromised();
+    void restoreTakesABackupWithoutDigests();
 
 private:
     QString path(const QString& name) const { return files_.filePath(name); }
@@ -89,12 +165,15 @@ private:
                   const QString& ports = {}, const QStringList& prefix = {});
     // Whatever lumoractl sent has reached the display by now.
     QByteArray received() const;
+    // A backup of the display as it is now, made by lumoractl itself.
+    void backUp(const QString& folder);
 
     QTemporaryDir files_;
     // The display, on its pseudo-terminal and, as a display on the network, behind a serial
     // server.
     DisplayRig rig_;
     std::function<void(QProcess&)> childSetUp_;
+    std::function<void(QProcess&)> started_;
 };
 
 void LumoractlTest::initTestCase() {
@@ -130,6 +209,7 @@ void LumoractlTest::init() {
 
 void LumoractlTest::cleanup() {
     childSetUp_ = nullptr;
+    started_ = nullptr;
 }
 
 Run LumoractlTest::lumoractl(const QStringList& arguments, const QByteArray& input,
@@ -145,6 +225,8 @@ Run LumoractlTest::lumoractl(const QStringList& arguments, const QByteArray& inp
         process.start(program, arguments);
     else
         process.start(prefix.first(), prefix.mid(1) + QStringList{program} + arguments);
+    if (started_ && process.waitForStarted())
+        started_(process);
     process.write(input);
     process.closeWriteChannel();
     // The display answers from this process's event loop, so the wait must keep it running.
@@ -163,6 +245,11 @@ Run LumoractlTest::lumoractl(const QStringList& arguments, const QByteArray& inp
 QByteArray LumoractlTest::received() const {
     QTest::qWait(50);
     return rig_->received();
+}
+
+void LumoractlTest::backUp(const QString& folder) {
+    const Run run = lumoractl({"--quiet", "backup", folder});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
 }
 
 void LumoractlTest::commandsSendTheirFramesAndPrint_data() {
@@ -251,6 +338,8 @@ void LumoractlTest::commandsSendTheirFramesAndPrint() {
 
 void LumoractlTest::exitStatusTellsWhatWentWrong_data() {
     const QString notResponding = error({kNotResponding});
+    // A port that does not exist is answered with the ones that do.
+    const QString thePortThere = "The ports there are: COM1 (" + displayPath() + ", free).";
     // clang-format off
     QTest::addColumn<Line>("line");
     QTest::addColumn<QStringList>("arguments");
@@ -275,17 +364,17 @@ void LumoractlTest::exitStatusTellsWhatWentWrong_data() {
                                     "The display answered \"OK\" (4F 4B) instead of \"O\"."});
     QTest::newRow("read, missing port") << Line::Missing
         << QStringList{"-p", "COM1", "read", "3"} << QString()
-        << 3 << error({"Selected port is not exist."});
+        << 3 << error({"Selected port is not exist.", "No serial port was found."});
     QTest::newRow("COMn past the last port") << Line::Answers << QStringList{"-p", "COM2", "test"}
-        << QString() << 3 << error({"Selected port is not exist."});
+        << QString() << 3 << error({"Selected port is not exist.", thePortThere});
     QTest::newRow("--port, a path too long for a lock that leads nowhere") << Line::Answers
         << QStringList{"-p", path(QString(250, QLatin1Char('x'))), "test"} << QString() << 3
-        << error({"Selected port is not exist."});
+        << error({"Selected port is not exist.", thePortThere});
     QTest::newRow("no port at all") << Line::Answers << QStringList{"test"}
         << "/nonexistent/port" << 3 << error({"No serial port was found."});
     QTest::newRow("--port, an address that refuses") << Line::Answers
         << QStringList{"-p", refusedAddress(), "test"} << QString() << 3
-        << error({"Selected port is not exist."});
+        << error({"Selected port is not exist.", thePortThere});
     QTest::newRow("write, port held by the window") << Line::Held
         << QStringList{"write", "3", "x"} << QString() << 4 << error({"Selected port is in use."});
     QTest::newRow("normal, port held by the window") << Line::Held << QStringList{"normal"}
@@ -404,7 +493,7 @@ void LumoractlTest::badInputSendsNothing_data() {
         << error({"The message holds \"😀\" (U+1F600) at position 1, which the display "
                   "cannot show."});
     QTest::newRow("an empty text") << QStringList{"write", "3", ""} << QByteArray() << 65
-        << error({"The text field is empty!"});
+        << error({"The message is empty."});
     QTest::newRow("two lines on standard input") << QStringList{"write", "3", "-"}
         << QByteArray("one\ntwo\n") << 65
         << error({"Standard input holds a line break at position 4; a message is one line."});
@@ -495,7 +584,7 @@ void LumoractlTest::backupAndRestoreGiveBackEverySlotByteForByte() {
         {'F', QByteArray(250, 'W')},
         {'F', "trailing spaces   "},
         {'D', QByteArray(250, '\xDF')},
-        {'F', everyByteButLineEnds()},
+        {'F', everyByteOfAMessage()},
         {'F', " leading space"},
         {'D', ""},
     };
@@ -671,6 +760,382 @@ void LumoractlTest::progressShowsOnATerminalOnly() {
     QVERIFY(shown.contains("Backed up 10 slots"));
     QVERIFY(!piped.err.contains("Reading"));
     QVERIFY(piped.err.startsWith("Backed up 10 slots"));
+}
+
+void LumoractlTest::hostileSetUpsEndAsPromised_data() {
+    const QString row = path("row");
+    const QString backup = row + "/backup";
+    const QString display = displayPath();
+    const QByteArray P = padded({});
+    // The restore of a backup of the display as init() leaves it: slot 3 "abc", slot 10
+    // deleted with "old", the others empty; slot 3's file as given.
+    const auto restoreFrames = [P](const QByteArray& slot3) {
+        QByteArray frames;
+        for (int slot = 1; slot <= 9; ++slot)
+            frames += writeOf(slot, slot == 3 ? slot3 : P);
+        return frames + writeOf(10, padded("old")) + deleteFrame(slotCode(10));
+    };
+    const auto backedUp = [this, backup](const SetUp& then = {}) -> SetUp {
+        return [this, backup, then] {
+            backUp(backup);
+            if (then)
+                then();
+        };
+    };
+    const auto atPace = [this] {
+        DisplayFaults faults;
+        faults.paced = true;
+        rig_->setFaults(faults);
+    };
+    const auto answering = [this](const QByteArray& reply) -> SetUp {
+        return [this, reply] {
+            DisplayFaults faults;
+            faults.fixedReply = reply;
+            rig_->setFaults(faults);
+        };
+    };
+    const auto slotFile = [backup](int slot, const QByteArray& content) -> SetUp {
+        return [backup, slot, content] {
+            const QString file =
+                backup + QStringLiteral("/slot-%1.msg").arg(slot, 2, 10, QChar('0'));
+            QFile::remove(file);
+            writeBytes(file, content);
+        };
+    };
+    const auto linkedSlotFile = [backup, row](int slot, const QByteArray& elsewhere) -> SetUp {
+        return [backup, row, slot, elsewhere] {
+            const QString file =
+                backup + QStringLiteral("/slot-%1.msg").arg(slot, 2, 10, QChar('0'));
+            writeBytes(row + "/elsewhere", elsewhere);
+            QFile::remove(file);
+            QVERIFY(QFile::link(row + "/elsewhere", file));
+        };
+    };
+    // What the error says of a read reply of size bytes that starts with head.
+    const auto wrongRead = [](const QByteArray& head, int size) {
+        const QByteArray shown = head.left(32);
+        return "The display answered \"" + QString::fromLatin1(shown) + "\" (" +
+               QString::fromLatin1(shown.toHex(' ')).toUpper() +
+               QStringLiteral(") … (%1 bytes) instead of a stored message of 251 bytes.").arg(size);
+    };
+    const QString readFailed = QStringLiteral("Error! Message is not read successfully!");
+    const QString nothingWrittenTo = QStringLiteral("Nothing was written to %1.");
+    const QString restored = QStringLiteral("Slot 1 written.\nSlot 2 written.\nSlot 3 written.\n"
+                                            "Slot 4 written.\nSlot 5 written.\nSlot 6 written.\n"
+                                            "Slot 7 written.\nSlot 8 written.\nSlot 9 written.\n"
+                                            "Slot 10 written and marked as deleted.\n"
+                                            "Restored 10 slots from %1.\n")
+                                 .arg(backup);
+    const QByteArray newSlot3 = padded("new") + "\r\n";
+
+    // clang-format off
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    // The signal goes to lumoractl once the display has taken atFrame frames (0: none).
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("atFrame");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // What changed under the row's folder.
+    QTest::addColumn<Files>("changes");
+
+    // Backups never write through links, nor outside their folder.
+    QTest::newRow("backup --force, a slot file linked elsewhere")
+        << backedUp(linkedSlotFile(3, "keep me\n")) << QStringList{"backup", backup, "--force"}
+        << QByteArray() << 0 << 0 << 73 << QByteArray() << ""
+        << error({backup + "/slot-03.msg is a link; a backup writes no file in its place."})
+        << Files();
+    QTest::newRow("backup, a link to nothing where a slot file goes")
+        << SetUp([backup, row] {
+               QVERIFY(QDir().mkpath(backup));
+               QVERIFY(QFile::link(row + "/made-by-the-link", backup + "/slot-03.msg"));
+           })
+        << QStringList{"backup", backup} << QByteArray() << 0 << 0 << 73 << QByteArray() << ""
+        << error({backup + "/slot-03.msg is a link; a backup writes no file in its place."})
+        << Files();
+
+    // restore checks the whole backup before the first frame.
+    QTest::newRow("restore, a slot file linked elsewhere")
+        << backedUp(linkedSlotFile(5, "root:x:0:0:root:/root:/bin/bash\n"))
+        << QStringList{"restore", backup} << QByteArray() << 0 << 0 << 65 << QByteArray() << ""
+        << error({backup + "/slot-05.msg is a link; a backup holds regular files only."})
+        << Files();
+    QTest::newRow("restore, a slot file of 10 MB, its first line short")
+        << backedUp(slotFile(2, "short\r\n" + QByteArray(10'000'000, 'x')))
+        << QStringList{"restore", backup} << QByteArray() << 0 << 0 << 65 << QByteArray() << ""
+        << error({backup + "/slot-02.msg is larger than a slot file can be: at most 252 bytes."})
+        << Files();
+    QTest::newRow("restore, a slot file of two lines")
+        << backedUp(slotFile(7, "one\r\ntwo\r\n")) << QStringList{"restore", backup}
+        << QByteArray() << 0 << 0 << 65 << QByteArray() << ""
+        << error({backup + "/slot-07.msg holds more than one line; a slot file holds one "
+                  "message."})
+        << Files();
+    QTest::newRow("restore, an escape sequence in a slot file")
+        << backedUp(slotFile(4, "a\x1b[2Jb\r\n")) << QStringList{"restore", backup}
+        << QByteArray() << 0 << 0 << 65 << QByteArray() << ""
+        << error({backup + "/slot-04.msg holds \"\\x1B\" (U+001B) at position 2, which the "
+                  "display cannot show."})
+        << Files();
+    QTest::newRow("restore, a manifest of 100 MB")
+        << backedUp([backup] {
+               QFile manifest(backup + "/lumora-backup.json");
+               QVERIFY(manifest.resize(100'000'000));
+           })
+        << QStringList{"restore", backup} << QByteArray() << 0 << 0 << 65 << QByteArray() << ""
+        << error({backup + "/lumora-backup.json is larger than a backup manifest can be: at most "
+                  "16384 bytes."})
+        << Files();
+    QTest::newRow("restore names a slot file changed since the backup")
+        << backedUp(slotFile(3, "changed\r\n")) << QStringList{"--json", "restore", backup}
+        << QByteArray() << 0 << 0 << 0 << restoreFrames("changed")
+        << R"({"changed":["slot-03.msg"],"command":"restore","device":")" + display +
+           R"(","exit":0,"folder":")" + backup +
+           R"(","outcome":"done","port":"COM1","written":[1,2,3,4,5,6,7,8,9,10]})" "\n"
+        << "Changed since the backup: slot-03.msg.\n" + restored << Files();
+
+    // backup --force puts the new backup in the old one's place in one step, or leaves it.
+    QTest::newRow("backup --force over a backup of read-only files")
+        << backedUp([this, backup] {
+               for (const QString& name : QDir(backup).entryList(QDir::Files))
+                   QVERIFY(QFile::setPermissions(backup + "/" + name, QFile::ReadOwner |
+                                                     QFile::ReadGroup | QFile::ReadOther));
+               rig_->setSlot(3, {'F', "new"});
+           })
+        << QStringList{"backup", backup, "--force"} << QByteArray() << 0 << 0 << 0
+        << readsUpTo(10) << ""
+        << "Backed up 10 slots into " + backup + ": 9 active, 1 deleted.\n"
+        << Files{{"backup/slot-03.msg", newSlot3}, {"backup/lumora-backup.json", kAnyContent}};
+    QTest::newRow("backup --force, the new files cannot be written")
+        << backedUp([this] {
+               rig_->setSlot(3, {'F', "new"});
+               childSetUp_ = [](QProcess& process) {
+                   process.setChildProcessModifier([] {
+                       // No file may grow past 100 bytes; a write past it fails (EFBIG).
+                       ::signal(SIGXFSZ, SIG_IGN);
+                       const rlimit limit{100, 100};
+                       ::setrlimit(RLIMIT_FSIZE, &limit);
+                   });
+               };
+           })
+        << QStringList{"backup", backup, "--force"} << QByteArray() << 0 << 0 << 73
+        << readsUpTo(10) << ""
+        << error({"Unable to save " + backup + "/slot-01.msg !", "File too large"}) << Files();
+    QTest::newRow("backup --force stopped by SIGINT at 9600 baud")
+        << backedUp([this, atPace] {
+               atPace();
+               rig_->setSlot(3, {'F', "new"});
+           })
+        << QStringList{"backup", backup, "--force"} << QByteArray() << SIGINT << 4 << 130
+        << readsUpTo(4) << ""
+        << error({"Stopped by SIGINT before slot 5.", nothingWrittenTo.arg(backup)}) << Files();
+
+    // A signal ends a restore after the slot at hand: its write, and its delete.
+    QTest::newRow("restore stopped by SIGINT at 9600 baud")
+        << backedUp(atPace) << QStringList{"--json", "restore", backup} << QByteArray() << SIGINT
+        << 3 << 130 << writeOf(1, P) + writeOf(2, P) + writeOf(3, padded("abc"))
+        << R"({"command":"restore","device":")" + display +
+           R"(","error":"Stopped by SIGINT before slot 4.\nSlots written: 1, 2, 3.","exit":130,)"
+           R"("folder":")" + backup +
+           R"(","outcome":"interrupted","port":"COM1","written":[1,2,3]})" "\n"
+        << "Slot 1 written.\nSlot 2 written.\nSlot 3 written.\n" +
+           error({"Stopped by SIGINT before slot 4.", "Slots written: 1, 2, 3."})
+        << Files();
+    QTest::newRow("restore stopped by SIGTERM between a slot's write and its delete")
+        << SetUp([this, backedUp, atPace] {
+               rig_->setSlot(2, {'D', "gone"});
+               backedUp(atPace)();
+           })
+        << QStringList{"restore", backup} << QByteArray() << SIGTERM << 2 << 143
+        << writeOf(1, P) + writeOf(2, padded("gone")) + deleteFrame(slotCode(2)) << ""
+        << "Slot 1 written.\nSlot 2 written and marked as deleted.\n" +
+           error({"Stopped by SIGTERM before slot 3.", "Slots written: 1, 2."})
+        << Files();
+    QTest::newRow("restore stopped by SIGHUP")
+        << backedUp(atPace) << QStringList{"restore", backup} << QByteArray() << SIGHUP << 1
+        << 129 << writeOf(1, P) << ""
+        << "Slot 1 written.\n" + error({"Stopped by SIGHUP before slot 2.", "Slots written: 1."})
+        << Files();
+
+    // A read reply is 251 bytes, and error texts show at most 32 of anything.
+    QTest::newRow("read, a reply of 601 bytes")
+        << answering("F" + QByteArray(600, 'x')) << QStringList{"read", "3"} << QByteArray() << 0
+        << 0 << 2 << readFrame(3) << "" << error({readFailed, wrongRead("F" + QByteArray(600, 'x'), 601)}) << Files();
+    QTest::newRow("backup, replies of 601 bytes")
+        << answering("F" + QByteArray(600, 'x')) << QStringList{"backup", row + "/new"}
+        << QByteArray() << 0 << 0 << 2 << readsUpTo(1) << ""
+        << error({readFailed, wrongRead("F" + QByteArray(600, 'x'), 601),
+                  "Slot 1 could not be backed up; nothing was written to " + row + "/new."})
+        << Files();
+    QTest::newRow("read, a reply that goes on after its 251 bytes")
+        << SetUp([this] {
+               DisplayFaults faults;
+               faults.trailer = "x";
+               faults.trailerDelayMs = 5;
+               rig_->setFaults(faults);
+           })
+        << QStringList{"read", "3"} << QByteArray() << 0 << 0 << 2 << readFrame(3) << ""
+        << error({readFailed, wrongRead("Fabc" + QByteArray(28, ' '), 252)}) << Files();
+    QTest::newRow("test, a reply of 1000 bytes")
+        << answering(QByteArray(1000, 'Z')) << QStringList{"test"} << QByteArray() << 0 << 0 << 2
+        << testFrame() << ""
+        << error(notRespondingWithReasons() +
+                 QStringList{"The display answered \"" + QString(32, QLatin1Char('Z')) + "\" (" +
+                             QString("5A ").repeated(31) + "5A) … (1000 bytes) instead of \"O\"."})
+        << Files();
+    QTest::newRow("an error text quotes at most 32 characters")
+        << SetUp() << QStringList{"read", QString(40, QLatin1Char('9'))} << QByteArray() << 0 << 0
+        << 64 << QByteArray() << ""
+        << error({"There is no slot \"" + QString(32, QLatin1Char('9')) +
+                  "… (40 characters)\": the slots are 1 to 10."}) + kTryHelp
+        << Files();
+
+    // --json tells errors of the command line too.
+    QTest::newRow("--json, an unknown command")
+        << SetUp() << QStringList{"--json", "frobnicate"} << QByteArray() << 0 << 0 << 64
+        << QByteArray()
+        << R"({"command":"frobnicate","error":"Unknown command \"frobnicate\".\nTry 'lumoractl --help'.","exit":64,"outcome":"usage"})" "\n"
+        << error({"Unknown command \"frobnicate\"."}) + kTryHelp << Files();
+    QTest::newRow("--json, a text in two words")
+        << SetUp() << QStringList{"--json", "write", "1", "a", "b"} << QByteArray() << 0 << 0 << 64
+        << QByteArray()
+        << R"({"command":"write","error":"write takes no argument \"b\"; put a text with spaces in quotes.\nTry 'lumoractl --help'.","exit":64,"outcome":"usage"})" "\n"
+        << error({"write takes no argument \"b\"; put a text with spaces in quotes."}) + kTryHelp
+        << Files();
+
+    // No control character reaches the display or the terminal.
+    QTest::newRow("write, an escape sequence")
+        << SetUp() << QStringList{"write", "1", "a\x1b[2Jb"} << QByteArray() << 0 << 0 << 65
+        << QByteArray() << ""
+        << error({"The message holds \"\\x1B\" (U+001B) at position 2, which the display cannot "
+                  "show."})
+        << Files();
+    QTest::newRow("write, DEL in a message file")
+        << SetUp([row] { writeBytes(row + "/del.msg", "a\x7f" "b\r\n"); })
+        << QStringList{"write", "1", "-f", row + "/del.msg"} << QByteArray() << 0 << 0 << 65
+        << QByteArray() << ""
+        << error({row + "/del.msg holds \"\\x7F\" (U+007F) at position 2, which the display "
+                  "cannot show."})
+        << Files();
+    QTest::newRow("write, the unassigned U+0098 on standard input")
+        << SetUp() << QStringList{"write", "1", "-"} << QByteArray("a\xC2\x98" "b\n") << 0 << 0
+        << 65 << QByteArray() << ""
+        << error({"Standard input holds \"\\x98\" (U+0098) at position 2, which the display "
+                  "cannot show."})
+        << Files();
+    QTest::newRow("read, a slot holding an escape sequence")
+        << SetUp([this] { rig_->setSlot(3, {'F', "a\x1b[2Jb"}); }) << QStringList{"read", "3"}
+        << QByteArray() << 0 << 0 << 0 << readFrame(3) << "a\\x1B[2Jb\n"
+        << "Message is read successfully!\n" << Files();
+    QTest::newRow("an error text quoting an escape sequence")
+        << SetUp() << QStringList{"read", "\x1b[2J"} << QByteArray() << 0 << 0 << 64
+        << QByteArray() << ""
+        << error({"There is no slot \"\\x1B[2J\": the slots are 1 to 10."}) + kTryHelp
+        << Files();
+    QTest::newRow("backup, a slot holding a control character")
+        << SetUp([this] { rig_->setSlot(4, {'F', "a\x07" "b"}); })
+        << QStringList{"backup", row + "/new"} << QByteArray() << 0 << 0 << 65 << readsUpTo(4)
+        << ""
+        << error({"Slot 4 holds \"\\x07\" (U+0007) at position 2, which the display cannot "
+                  "show.",
+                  "Slot 4 could not be backed up; nothing was written to " + row + "/new."})
+        << Files();
+
+    // Standard input is read no further than a message can go.
+    QTest::newRow("write, 1 MB on standard input")
+        << SetUp() << QStringList{"write", "1", "-"} << QByteArray(1'000'000, 'x') << 0 << 0
+        << 65 << QByteArray() << ""
+        << error({"Standard input is longer than a message can be: at most 752 bytes."})
+        << Files();
+
+    // A port that does not exist is answered with the ones that do.
+    QTest::newRow("--port COM9, --json")
+        << SetUp() << QStringList{"--json", "--port", "COM9", "test"} << QByteArray() << 0 << 0
+        << 3 << QByteArray()
+        << R"({"command":"test","device":"","error":"Selected port is not exist.\nThe ports there are: COM1 ()" +
+           display + R"(, free).","exit":3,"outcome":"no-such-port","port":"COM9","ports":[{"description":"","device":")" +
+           display + R"(","name":"COM1","number":1,"state":"free"}]})" "\n"
+        << error({"Selected port is not exist.",
+                  "The ports there are: COM1 (" + display + ", free)."})
+        << Files();
+    // clang-format on
+}
+
+void LumoractlTest::hostileSetUpsEndAsPromised() {
+    QFETCH(SetUp, setUp);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, signal);
+    QFETCH(int, atFrame);
+    QFETCH(int, status);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(Files, changes);
+    const QString row = path("row");
+    QDir(row).removeRecursively();
+    QVERIFY(QDir().mkpath(row));
+    if (setUp)
+        setUp();
+    if (QTest::currentTestFailed())
+        return;
+    const Files before = filesIn(row);
+    rig_->clearReceived();
+
+    qint64 pid = 0;
+    started_ = [&pid](QProcess& process) { pid = process.processId(); };
+    int frames = 0;
+    const QMetaObject::Connection signalling =
+        connect(&rig_.display(), &DisplaySimulator::frameHandled, this, [&] {
+            if (++frames == atFrame && pid > 0)
+                ::kill(pid_t(pid), signal);
+        });
+    const Run run = lumoractl(arguments, input);
+    disconnect(signalling);
+
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, status);
+    QCOMPARE(received().toHex(' '), sent.toHex(' '));
+    Files changed = changesBetween(before, filesIn(row));
+    for (auto expected = changes.begin(); expected != changes.end(); ++expected) {
+        if (expected.value() == kAnyContent && changed.contains(expected.key()) &&
+            changed.value(expected.key()) != kGone)
+            changed[expected.key()] = kAnyContent;
+    }
+    QCOMPARE(changed, changes);
+}
+
+void LumoractlTest::restoreTakesABackupWithoutDigests() {
+    // As backups were written before their manifest kept a digest of each file.
+    const QString backup = path("without-digests");
+    QVERIFY(QDir().mkpath(backup));
+    QJsonArray entries;
+    QByteArray sent;
+    for (int slot = 1; slot <= 10; ++slot) {
+        const bool active = slot != 2;
+        entries.append(QJsonObject{{"slot", slot}, {"status", active ? "active" : "deleted"}});
+        const QByteArray text = "kept " + QByteArray::number(slot);
+        writeBytes(backup + QStringLiteral("/slot-%1.msg").arg(slot, 2, 10, QChar('0')),
+                   text + "\r\n");
+        sent += writeOf(slot, text) + (active ? QByteArray() : deleteFrame(slotCode(slot)));
+    }
+    writeBytes(
+        backup + "/lumora-backup.json",
+        QJsonDocument(QJsonObject{{"format", "lumora-backup"}, {"version", 1}, {"slots", entries}})
+            .toJson());
+
+    const Run run = lumoractl({"--json", "--quiet", "restore", backup});
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(received().toHex(' '), sent.toHex(' '));
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QVERIFY(!json.contains("changed"));
+    QCOMPARE(json.value("written").toArray().size(), 10);
 }
 
 LUMORA_TEST_MAIN(LumoractlTest)

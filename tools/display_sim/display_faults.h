@@ -24,6 +24,10 @@ struct DisplayFaults {
     int comeBackAfterMs = -1;
     // Replies leave at the pace of a 9600-baud line (960 bytes a second) instead of at once.
     bool paced = false;
+    // These bytes follow every reply, trailerDelayMs after it: a line that goes on talking
+    // once the answer looks complete.
+    QByteArray trailer;
+    int trailerDelayMs = 0;
 };
 
 } // namespace lumora

@@ -118,6 +118,8 @@ void DisplaySimulator::refuseOversizedWrite(const QByteArray& bytes) {
 
 void DisplaySimulator::send(const QByteArray& reply) {
     sender_.send(reply, faults().replyDelayMs);
+    if (!faults().trailer.isEmpty())
+        sender_.send(faults().trailer, faults().replyDelayMs + faults().trailerDelayMs);
 }
 
 } // namespace lumora

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "exit_status.h"
+#include "shown_text.h"
 
 #include <QCommandLineParser>
 
@@ -11,6 +12,39 @@ namespace {
 
 std::optional<QString> valueOf(const QCommandLineParser& parser, const QString& name) {
     return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
+}
+
+// The rest of the command line, once it parsed: the command with its arguments and options.
+void readInvocation(const QCommandLineParser& parser, Invocation& call) {
+    call.port = parser.value(QStringLiteral("port"));
+    if (parser.isSet(QStringLiteral("port")) && call.port.isEmpty())
+        badUsage(QStringLiteral("--port wants COMn, a device path or tcp://HOST:PORT."));
+    if (call.command.isEmpty())
+        badUsage(QStringLiteral("No command given."));
+    const Command* chosen = findCommand(call.command);
+    if (!chosen)
+        badUsage(QStringLiteral("Unknown command \"%1\".").arg(clipped(call.command)));
+    if (call.arguments.size() < chosen->fewestArguments)
+        badUsage(QStringLiteral("%1 wants more arguments.").arg(call.command));
+    if (call.arguments.size() > chosen->mostArguments)
+        badUsage(QStringLiteral("%1 takes no argument \"%2\"; put a text with spaces in quotes.")
+                     .arg(call.command, clipped(call.arguments.at(chosen->mostArguments))));
+    for (const Command& other : commands()) {
+        for (const QString& option : other.ownOptions) {
+            if (&other != chosen && parser.isSet(option))
+                badUsage(QStringLiteral("--%1 goes with %2, not with %3.")
+                             .arg(option, QLatin1String(other.name), call.command));
+        }
+    }
+
+    call.output = valueOf(parser, QStringLiteral("output"));
+    call.raw = parser.isSet(QStringLiteral("raw"));
+    call.file = valueOf(parser, QStringLiteral("file"));
+    call.force = parser.isSet(QStringLiteral("force"));
+    call.effect = valueOf(parser, QStringLiteral("effect"));
+    call.content = valueOf(parser, QStringLiteral("content"));
+    call.wait = valueOf(parser, QStringLiteral("wait"));
+    call.custom = valueOf(parser, QStringLiteral("custom"));
 }
 
 } // namespace
@@ -31,48 +65,27 @@ Invocation parseArguments(const QStringList& arguments) {
         {"wait", "", "seconds"},
         {"custom", "", "text"},
     });
-    if (!parser.parse(arguments))
-        badUsage(parser.errorText());
-
+    // The parser reads the whole command line even when it finds something wrong, so --json
+    // is known before the error is told.
+    const bool parsed = parser.parse(arguments);
     Invocation call;
     call.help = parser.isSet(QStringLiteral("help"));
-    if (call.help)
-        return call;
     call.json = parser.isSet(QStringLiteral("json"));
     call.quiet = parser.isSet(QStringLiteral("quiet"));
-    call.port = parser.value(QStringLiteral("port"));
-    if (parser.isSet(QStringLiteral("port")) && call.port.isEmpty())
-        badUsage(QStringLiteral("--port wants COMn, a device path or tcp://HOST:PORT."));
-
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        badUsage(QStringLiteral("No command given."));
-    call.command = positional.first();
+    call.command = positional.value(0);
     call.arguments = positional.mid(1);
-    const Command* chosen = findCommand(call.command);
-    if (!chosen)
-        badUsage(QStringLiteral("Unknown command \"%1\".").arg(call.command));
-    if (call.arguments.size() < chosen->fewestArguments)
-        badUsage(QStringLiteral("%1 wants more arguments.").arg(call.command));
-    if (call.arguments.size() > chosen->mostArguments)
-        badUsage(QStringLiteral("%1 takes no argument \"%2\"; put a text with spaces in quotes.")
-                     .arg(call.command, call.arguments.at(chosen->mostArguments)));
-    for (const Command& other : commands()) {
-        for (const QString& option : other.ownOptions) {
-            if (&other != chosen && parser.isSet(option))
-                badUsage(QStringLiteral("--%1 goes with %2, not with %3.")
-                             .arg(option, QLatin1String(other.name), call.command));
-        }
+    try {
+        if (!parsed)
+            badUsage(parser.unknownOptionNames().isEmpty()
+                         ? parser.errorText()
+                         : QStringLiteral("Unknown option '%1'.")
+                               .arg(clipped(parser.unknownOptionNames().first())));
+        if (!call.help)
+            readInvocation(parser, call);
+    } catch (const Failure& failure) {
+        call.refused = failure;
     }
-
-    call.output = valueOf(parser, QStringLiteral("output"));
-    call.raw = parser.isSet(QStringLiteral("raw"));
-    call.file = valueOf(parser, QStringLiteral("file"));
-    call.force = parser.isSet(QStringLiteral("force"));
-    call.effect = valueOf(parser, QStringLiteral("effect"));
-    call.content = valueOf(parser, QStringLiteral("content"));
-    call.wait = valueOf(parser, QStringLiteral("wait"));
-    call.custom = valueOf(parser, QStringLiteral("custom"));
     return call;
 }
 
@@ -116,6 +129,9 @@ QString helpText() {
         "  --wait N                compose: 0 to 99 (default 0)\n"
         "  --custom TEXT           compose: the text of --content custom\n"
         "  -h, --help              this text\n"
+        "\n"
+        "backup and restore stop after the slot at hand on SIGINT, SIGTERM or SIGHUP and say\n"
+        "which slots they wrote; a backup stopped writes nothing.\n"
         "\n"
         "Exit status:\n");
     for (const ExitStatusInfo& info : exitStatuses())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exit_status.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,11 @@
 namespace lumoractl {
 
 // The command line, parsed: the options before or after the command, the command and its
-// own arguments. Parsing throws Failure with ExitStatus::Usage for anything it cannot take.
+// own arguments.
 struct Invocation {
+    // The bad usage (ExitStatus::Usage) of a command line that could not be taken; what could
+    // be read of it (--json, --quiet, the command) is filled in all the same.
+    std::optional<Failure> refused;
     bool help = false;
     bool json = false;
     bool quiet = false;

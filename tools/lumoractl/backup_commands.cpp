@@ -8,6 +8,7 @@
 #include "link/display_facts.h"
 #include "message_input.h"
 #include "reporter.h"
+#include "stop_request.h"
 
 #include <QJsonArray>
 
@@ -34,22 +35,34 @@ QString writtenBefore(const QList<int>& written) {
     return QStringLiteral("Slots written: %1.").arg(slotList(written));
 }
 
+// Ends the command here when a signal asked it to stop; what it had done is told by account.
+void stopWhenAsked(const QString& where, const QString& account) {
+    if (const int signal = StopRequest::signal())
+        throw Failure{stoppedBy(signal),
+                      {QStringLiteral("Stopped by %1 %2.")
+                           .arg(QLatin1String(StopRequest::signalName(signal)), where),
+                       account}};
+}
+
 } // namespace
 
 void backupCommand(const Invocation& call, Reporter& out) {
     const QString folder = call.arguments.first();
     out.json().insert(QStringLiteral("folder"), folder);
     checkBackupTarget(folder, call.force);
+    const StopRequest stop;
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
+    const QString nothingWritten = QStringLiteral("Nothing was written to %1.").arg(folder);
 
     QList<BackupSlot> backedUp;
     for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
+        stopWhenAsked(QStringLiteral("before slot %1").arg(slot), nothingWritten);
         out.progress(QStringLiteral("Reading slot %1 of %2").arg(slot).arg(lumora::kSlotCount));
         try {
             const lumora::StoredMessage stored = session->read(slot);
             // Exactly what the display holds, padding included, so that restore puts back
-            // the same bytes; but only what a message file and a write can carry.
-            checkMessage(stored.text, QStringLiteral("Slot %1").arg(slot));
+            // the same bytes; but only what restore will take again.
+            checkStoredMessage(stored.text, QStringLiteral("Slot %1").arg(slot));
             backedUp.append({slot, stored.isActive(), stored.text});
         } catch (Failure& failure) {
             failure.lines.append(QStringLiteral("Slot %1 could not be backed up; nothing was "
@@ -59,7 +72,8 @@ void backupCommand(const Invocation& call, Reporter& out) {
             throw;
         }
     }
-    writeBackup(folder, backedUp);
+    stopWhenAsked(QStringLiteral("after reading the slots"), nothingWritten);
+    const QString oldBackup = writeBackup(folder, backedUp, call.force);
 
     QJsonArray entries;
     int active = 0;
@@ -72,22 +86,37 @@ void backupCommand(const Invocation& call, Reporter& out) {
     out.json().insert(QStringLiteral("slots"), entries);
     out.json().insert(QStringLiteral("active"), active);
     out.json().insert(QStringLiteral("deleted"), lumora::kSlotCount - active);
-    out.message({QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
-                     .arg(lumora::kSlotCount)
-                     .arg(folder)
-                     .arg(active)
-                     .arg(lumora::kSlotCount - active)});
+    QStringList said{QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
+                         .arg(lumora::kSlotCount)
+                         .arg(folder)
+                         .arg(active)
+                         .arg(lumora::kSlotCount - active)};
+    if (!oldBackup.isEmpty()) {
+        out.json().insert(QStringLiteral("oldBackup"), oldBackup);
+        said.append(
+            QStringLiteral("The old backup could not be removed; it is in %1.").arg(oldBackup));
+    }
+    out.message(said);
 }
 
 void restoreCommand(const Invocation& call, Reporter& out) {
     const QString folder = call.arguments.first();
     out.json().insert(QStringLiteral("folder"), folder);
-    const QList<BackupSlot> backedUp = readBackup(folder);
+    const Backup backup = readBackup(folder);
+    if (!backup.changed.isEmpty()) {
+        out.json().insert(QStringLiteral("changed"), QJsonArray::fromStringList(backup.changed));
+        out.message({QStringLiteral("Changed since the backup: %1.")
+                         .arg(backup.changed.join(QStringLiteral(", ")))});
+    }
+    const StopRequest stop;
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
 
+    // A slot is one unit: its text, and its mark where the backup has it deleted. A signal
+    // ends the restore between units only, so that the account is true.
     QList<int> written;
     out.json().insert(QStringLiteral("written"), numbers(written));
-    for (const BackupSlot& slot : backedUp) {
+    for (const BackupSlot& slot : backup.kept) {
+        stopWhenAsked(QStringLiteral("before slot %1").arg(slot.slot), writtenBefore(written));
         out.progress(
             QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(lumora::kSlotCount));
         bool textWritten = false;

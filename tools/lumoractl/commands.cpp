@@ -6,13 +6,10 @@
 #include "display_session.h"
 #include "editor/message_file.h"
 #include "exit_status.h"
-#include "link/ms_comm.h"
 #include "link/outcome_text.h"
-#include "link/port_list.h"
 #include "message_input.h"
+#include "port_report.h"
 #include "reporter.h"
-
-#include <QJsonArray>
 
 #include <array>
 
@@ -78,21 +75,10 @@ std::unique_ptr<DisplaySession> openSession(const Invocation& call, Reporter& ou
 }
 
 void listPortsCommand(const Invocation&, Reporter& out) {
-    lumora::MSComm comm(
-        lumora::PortDirectory::fromSystem(lumora::PortDirectory::Descriptions::Skipped), nullptr);
-    const lumora::PortListing listing = lumora::listPorts(comm);
-    QJsonArray ports;
-    for (const lumora::PortEntry& entry : listing.entries) {
-        const QString name = lumora::comPortName(entry.port);
-        const QString state = entry.inUse ? QStringLiteral("in use") : QStringLiteral("free");
-        out.result(QStringLiteral("%1\t%2\t%3").arg(name, entry.device.path, state));
-        ports.append(QJsonObject{{QStringLiteral("name"), name},
-                                 {QStringLiteral("number"), entry.port},
-                                 {QStringLiteral("device"), entry.device.path},
-                                 {QStringLiteral("description"), entry.device.description},
-                                 {QStringLiteral("state"), state}});
-    }
-    out.json().insert(QStringLiteral("ports"), ports);
+    const lumora::PortListing listing = listMachinePorts();
+    for (const lumora::PortEntry& entry : listing.entries)
+        out.result(portFields(entry));
+    out.json().insert(QStringLiteral("ports"), portsJson(listing));
     requirePorts(listing);
 }
 
@@ -114,7 +100,7 @@ void readCommand(const Invocation& call, Reporter& out) {
                           {lumora::cannotSaveText(*call.output), write.reason}};
         out.json().insert(QStringLiteral("file"), *call.output);
     } else {
-        out.result(text);
+        out.result({text});
     }
     out.message(lumora::messageReadText(stored.isActive()));
 }

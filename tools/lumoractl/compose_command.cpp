@@ -8,6 +8,7 @@
 #include "link/display_facts.h"
 #include "message_input.h"
 #include "reporter.h"
+#include "shown_text.h"
 
 #include <QStringList>
 
@@ -28,7 +29,7 @@ int waitArgument(const std::optional<QString>& text) {
     if (wait < 0 || wait > lumora::kMaxWait)
         badUsage(QStringLiteral("--wait wants a number from 0 to %1, not \"%2\".")
                      .arg(lumora::kMaxWait)
-                     .arg(*text));
+                     .arg(clipped(*text)));
     return wait;
 }
 
@@ -56,11 +57,11 @@ void composeCommand(const Invocation& call, Reporter& out) {
     const std::optional<int> effect = lumora::effectNamed(*call.effect);
     if (!effect)
         badUsage(QStringLiteral("There is no effect \"%1\"; the effects are %2.")
-                     .arg(*call.effect, shortNames(lumora::effects())));
+                     .arg(clipped(*call.effect), shortNames(lumora::effects())));
     const std::optional<int> content = lumora::contentKindNamed(*call.content);
     if (!content)
         badUsage(QStringLiteral("There is no content \"%1\"; the contents are %2.")
-                     .arg(*call.content, shortNames(lumora::contentKinds())));
+                     .arg(clipped(*call.content), shortNames(lumora::contentKinds())));
     const int wait = waitArgument(call.wait);
     if (call.custom && *content != lumora::kCustomTextContent)
         badUsage(QStringLiteral("--custom goes with --content custom."));
@@ -69,7 +70,7 @@ void composeCommand(const Invocation& call, Reporter& out) {
 
     const QString fragment = lumora::MakeFragment(*effect, *content, wait, custom);
     out.json().insert(QStringLiteral("fragment"), fragment);
-    out.result(fragment);
+    out.result({fragment});
 }
 
 } // namespace lumoractl

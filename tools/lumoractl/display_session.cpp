@@ -5,11 +5,12 @@
 #include "link/display_facts.h"
 #include "link/outcome_text.h"
 #include "link/port_list.h"
+#include "port_report.h"
+#include "shown_text.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -18,6 +19,11 @@ namespace {
 
 using lumora::ExchangeResult;
 using lumora::Outcome;
+
+// How long the line stays quiet after a read reply's 251 bytes before they are taken as the
+// whole reply: longer than a USB serial adapter holds bytes back (16 ms, its latency timer).
+// Ten reads of a backup take a fifth of a second more.
+constexpr int kReadQuietMs = 20;
 
 // n of "COMn", whatever the case; none for anything else, which is a device path or a
 // network address.
@@ -39,13 +45,6 @@ lumora::PortDirectory directoryFor(const QString& portOption) {
     return lumora::PortDirectory({{lumora::portEntryPath(portOption, QDir::current()), {}}});
 }
 
-QString describeReply(const QByteArray& reply) {
-    const bool printable = std::all_of(reply.begin(), reply.end(),
-                                       [](char byte) { return byte >= 0x20 && byte < 0x7F; });
-    const QString hex = QString::fromLatin1(reply.toHex(' ')).toUpper();
-    return printable ? QStringLiteral("\"%1\" (%2)").arg(QString::fromLatin1(reply), hex) : hex;
-}
-
 } // namespace
 
 void requirePorts(const lumora::PortListing& listing) {
@@ -63,6 +62,7 @@ DisplaySession::DisplaySession(const QString& portOption)
       link_(comm_, [this]() -> std::optional<qint16> { return port_; }) {
     QObject::connect(&tick_, &QTimer::timeout, &link_, &lumora::DisplayLink::tick);
     tick_.start(1000);
+    link_.setReadQuietMs(kReadQuietMs);
     choosePort(portOption);
 }
 
@@ -99,6 +99,16 @@ lumora::StoredMessage DisplaySession::read(int slot) {
     const QString reply = link_.Display_Read(lumora::slotCode(slot));
     if (link_.state().comm_ok != Outcome::Done)
         fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)}, {});
+    // A script is owed the display's own answer, which is exactly one status and one stored
+    // text long; the link read everything that came until the line fell quiet.
+    const QByteArray& bytes = link_.lastExchange().reply;
+    if (bytes.size() != lumora::kReadReplyLength)
+        throw Failure{ExitStatus::WrongReply,
+                      {QLatin1String(lumora::kNotReadText),
+                       QStringLiteral("The display answered %1 instead of a stored message of "
+                                      "%2 bytes.")
+                           .arg(describeReply(bytes))
+                           .arg(lumora::kReadReplyLength)}};
     return lumora::splitReadReply(reply);
 }
 
@@ -131,8 +141,12 @@ void DisplaySession::fail(const ExchangeResult& result, const QStringList& noRep
                                                    .arg(describeReply(result.reply))}};
     const QStringList trouble = lumora::portTroubleText(result.outcome, device());
     switch (result.outcome) {
-    case Outcome::NoSuchPort:
-        throw Failure{ExitStatus::NoSuchPort, trouble};
+    case Outcome::NoSuchPort: {
+        const lumora::PortListing there = listMachinePorts();
+        throw Failure{ExitStatus::NoSuchPort,
+                      trouble + QStringList{portsLine(there)},
+                      {{QStringLiteral("ports"), portsJson(there)}}};
+    }
     case Outcome::PortInUse:
         throw Failure{ExitStatus::PortInUse, trouble};
     case Outcome::AccessDenied:

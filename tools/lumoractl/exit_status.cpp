@@ -2,11 +2,12 @@
 #include "exit_status.h"
 
 #include <array>
+#include <csignal>
 
 namespace lumoractl {
 namespace {
 
-constexpr std::array<ExitStatusInfo, 11> kExitStatuses{{
+constexpr std::array<ExitStatusInfo, 14> kExitStatuses{{
     {ExitStatus::Done, "done", "done"},
     {ExitStatus::NoReply, "no-reply", "the display did not answer in time"},
     {ExitStatus::WrongReply, "wrong-reply", "the display answered, but not as expected"},
@@ -21,12 +22,26 @@ constexpr std::array<ExitStatusInfo, 11> kExitStatuses{{
      "an output file cannot be written, or the folder holds a backup already"},
     {ExitStatus::SerialFailure, "serial-failure",
      "the serial line failed otherwise (a lost line, a device that is no serial port)"},
+    {ExitStatus::HungUp, "hung-up", "stopped by SIGHUP after the slot at hand"},
+    {ExitStatus::Interrupted, "interrupted", "stopped by SIGINT (Ctrl+C) after the slot at hand"},
+    {ExitStatus::Terminated, "terminated", "stopped by SIGTERM after the slot at hand"},
 }};
 
 } // namespace
 
 std::span<const ExitStatusInfo> exitStatuses() {
     return kExitStatuses;
+}
+
+ExitStatus stoppedBy(int signal) {
+    switch (signal) {
+    case SIGHUP:
+        return ExitStatus::HungUp;
+    case SIGTERM:
+        return ExitStatus::Terminated;
+    default:
+        return ExitStatus::Interrupted;
+    }
 }
 
 void badUsage(const QString& line) {

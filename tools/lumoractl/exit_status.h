@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QJsonObject>
 #include <QStringList>
 
 #include <span>
@@ -21,7 +22,14 @@ enum class ExitStatus : int {
     NoInput = 66,
     CannotCreate = 73,
     SerialFailure = 74,
+    // Stopped by a signal, numbered as a shell numbers such an end: 128 and the signal.
+    HungUp = 129,
+    Interrupted = 130,
+    Terminated = 143,
 };
+
+// The status of a run that a signal (SIGHUP, SIGINT or SIGTERM) stopped.
+ExitStatus stoppedBy(int signal);
 
 struct ExitStatusInfo {
     ExitStatus status;
@@ -32,10 +40,12 @@ struct ExitStatusInfo {
 std::span<const ExitStatusInfo> exitStatuses();
 const ExitStatusInfo& infoOf(ExitStatus status);
 
-// What ends a command early: its exit status and what standard error says about it.
+// What ends a command early: its exit status, what standard error says about it, and what
+// the --json object adds beside the error.
 struct Failure {
     ExitStatus status;
     QStringList lines;
+    QJsonObject json = {};
 };
 
 // Throws the Failure of bad usage: the line and where to look for help.

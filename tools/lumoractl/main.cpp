@@ -15,14 +15,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumoractl"));
 
-    Invocation call;
-    try {
-        call = parseArguments(QCoreApplication::arguments());
-    } catch (const Failure& failure) {
-        Reporter(false, false).error(failure.lines);
-        return int(failure.status);
-    }
-    if (call.help) {
+    const Invocation call = parseArguments(QCoreApplication::arguments());
+    if (call.help && !call.refused) {
         QTextStream(stdout) << helpText();
         return 0;
     }
@@ -30,8 +24,12 @@ int main(int argc, char* argv[]) {
     Reporter out(call.json, call.quiet);
     out.json().insert(QStringLiteral("command"), call.command);
     try {
+        if (call.refused)
+            throw *call.refused;
         findCommand(call.command)->run(call, out);
     } catch (const Failure& failure) {
+        for (auto field = failure.json.begin(); field != failure.json.end(); ++field)
+            out.json().insert(field.key(), field.value());
         out.finish(failure.status, failure.lines);
         return int(failure.status);
     }

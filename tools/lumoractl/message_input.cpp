@@ -5,7 +5,8 @@
 #include "editor/message_file.h"
 #include "exit_status.h"
 #include "link/display_facts.h"
-#include "link/outcome_text.h"
+#include "link/protocol.h"
+#include "shown_text.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -14,6 +15,10 @@
 
 namespace lumoractl {
 namespace {
+
+// The longest a message can be in UTF-8, with its line end: each character of the code page
+// takes at most three bytes (€, №, ™).
+constexpr qsizetype kStandardInputLimit = 3 * qsizetype(lumora::kMaxMessageLength) + 2;
 
 // Positions as the user counts them: from 1, one for each character, however many UTF-16
 // units it takes.
@@ -30,6 +35,35 @@ QString characterAt(const QString& text, qsizetype index) {
     throw Failure{ExitStatus::BadData, {line}};
 }
 
+// Line breaks anywhere, and characters a message may not hold before end; what follows end is
+// the display's padding, which may be NUL bytes.
+void checkCharacters(const QString& text, qsizetype end, const QString& what) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
+            badData(QStringLiteral("%1 holds a line break at position %2; a message is one line.")
+                        .arg(what)
+                        .arg(userPosition(text, i)));
+    }
+    const qsizetype refused = lumora::firstNonMessageCharacter(text.left(end));
+    if (refused >= 0) {
+        const QString character = characterAt(text, refused);
+        const QString codePoint =
+            QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        badData(QStringLiteral("%1 holds \"%2\" (U+%3) at position %4, which the display cannot "
+                               "show.")
+                    .arg(what, character, codePoint)
+                    .arg(userPosition(text, refused)));
+    }
+}
+
+void checkLength(const QString& text, const QString& what) {
+    if (text.size() > lumora::kMaxMessageLength)
+        badData(QStringLiteral("%1 is %2 characters long; a slot holds at most %3.")
+                    .arg(what)
+                    .arg(text.size())
+                    .arg(lumora::kMaxMessageLength));
+}
+
 } // namespace
 
 bool isDecimalNumber(const QString& text) {
@@ -43,35 +77,21 @@ int parseSlot(const QString& text) {
     const int slot = isDecimalNumber(text) ? text.toInt() : 0;
     if (slot < 1 || slot > lumora::kSlotCount)
         badUsage(QStringLiteral("There is no slot \"%1\": the slots are 1 to %2.")
-                     .arg(text)
+                     .arg(clipped(text))
                      .arg(lumora::kSlotCount));
     return slot;
 }
 
 void checkMessage(const QString& text, const QString& what) {
     if (text.isEmpty())
-        badData(QLatin1String(lumora::kFieldEmptyText));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
-            badData(QStringLiteral("%1 holds a line break at position %2; a message is one line.")
-                        .arg(what)
-                        .arg(userPosition(text, i)));
-    }
-    const qsizetype unencodable = lumora::firstUnencodable(text);
-    if (unencodable >= 0) {
-        const QString character = characterAt(text, unencodable);
-        const QString codePoint =
-            QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
-        badData(QStringLiteral("%1 holds \"%2\" (U+%3) at position %4, which the display cannot "
-                               "show.")
-                    .arg(what, character, codePoint)
-                    .arg(userPosition(text, unencodable)));
-    }
-    if (text.size() > lumora::kMaxMessageLength)
-        badData(QStringLiteral("%1 is %2 characters long; a slot holds at most %3.")
-                    .arg(what)
-                    .arg(text.size())
-                    .arg(lumora::kMaxMessageLength));
+        badData(QStringLiteral("%1 is empty.").arg(what));
+    checkCharacters(text, text.size(), what);
+    checkLength(text, what);
+}
+
+void checkStoredMessage(const QString& text, const QString& what) {
+    checkCharacters(text, lumora::withoutPadding(text).size(), what);
+    checkLength(text, what);
 }
 
 QString messageFromFile(const QString& path) {
@@ -90,9 +110,13 @@ QString messageFromFile(const QString& path) {
 
 QString messageFromStandardInput() {
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
+    if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Failure{ExitStatus::NoInput, {QStringLiteral("Unable to read standard input.")}};
-    QByteArray bytes = input.readAll();
+    // One byte past the bound tells a longer input, however long it is, without reading it.
+    QByteArray bytes = input.read(kStandardInputLimit + 1);
+    if (bytes.size() > kStandardInputLimit)
+        badData(QStringLiteral("Standard input is longer than a message can be: at most %1 bytes.")
+                    .arg(kStandardInputLimit));
     if (bytes.endsWith('\n'))
         bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     QStringDecoder utf8(QStringDecoder::Utf8);
