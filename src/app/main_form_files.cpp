@@ -2,6 +2,7 @@
 // The file commands of the main window: Open and Save As.
 #include "app/main_form.h"
 
+#include "compose/accepted_input.h"
 #include "editor/common_dialog.h"
 #include "editor/message_file.h"
 #include "widgets/message_box.h"
@@ -56,8 +57,10 @@ void Main_Form1::openMessageFile(const QString& chosenPath) {
         return;
     }
     lastMessageFile_ = path;
+    // A file written elsewhere may hold characters a message may not (a tab, an escape): the
+    // field takes the rest of its first line, as it would take that line pasted.
     if (read.status == ReadStatus::Message)
-        txt_field->setText(read.text);
+        txt_field->setText(acceptedInput(read.text));
 }
 
 void Main_Form1::cmd_SaveAs_Click() {

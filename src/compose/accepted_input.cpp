@@ -8,10 +8,10 @@
 namespace lumora {
 
 QString acceptedInput(const QString& input) {
-    // left() of a negative count keeps the whole text: no line break, or nothing to refuse.
-    const QString firstLine =
-        input.left(input.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
-    return firstLine.left(firstUnencodable(firstLine));
+    // left() of a negative count keeps the whole text: no line break.
+    QString taken = input.left(input.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    taken.removeIf([](QChar c) { return !isMessageCharacter(c); });
+    return taken;
 }
 
 } // namespace lumora

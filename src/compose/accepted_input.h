@@ -5,10 +5,12 @@
 
 namespace lumora {
 
-// What the message field and the custom-text box take of a text the user types, pastes or
-// drops: the text up to its first line break, since a message is one line, and up to its
-// first character the display cannot show, which would otherwise reach the display and the
-// message files as "?". Each box then keeps as much of it as fits its limit.
+// What the message field and the custom-text box take of a text the user types, pastes, drops
+// or opens from a message file: the text up to its first line break, since a message is one
+// line, less every character a message may not hold (isMessageCharacter), which would reach
+// the display and the message files as "?" or as a control character that drives a terminal.
+// The characters around those are kept, as typing keeps them. Each box then keeps as much of
+// what is left as fits its limit.
 QString acceptedInput(const QString& input);
 
 } // namespace lumora

@@ -212,6 +212,12 @@ void FileCommandsTest::openLoadsTheFirstLineAsOneUndoStep_data() {
     QTest::addColumn<bool>("unableToOpen");
     QTest::newRow("first line") << "note.msg" << QByteArray("^A`Ahh:mm, \"x\"\r\nnext\r\n")
                                 << "^A`Ahh:mm, \"x\"" << false;
+    // A file written elsewhere: the characters a message may not hold are left out.
+    QTest::newRow("control characters dropped")
+        << "tabs.msg" << QByteArrayLiteral("a\tb\x1b[2Jc\x7f\x98" "d\x00" "e\r\nnext\r\n")
+        << "ab[2Jcde" << false;
+    QTest::newRow("nothing but control characters empties the field")
+        << "controls.msg" << QByteArray("\x01\x1b\r\n") << "" << false;
     QTest::newRow("just CR LF empties the field")
         << "blank.msg" << QByteArray("\r\n") << "" << false;
     QTest::newRow("empty file leaves the field")

@@ -32,6 +32,8 @@ private slots:
 
     void everyWayInKeepsTheRules_data();
     void everyWayInKeepsTheRules();
+    void editingKeysStillEdit_data();
+    void editingKeysStillEdit();
 
 private:
     MainWindowFixture window_;
@@ -79,9 +81,20 @@ void TextInputTest::everyWayInKeepsTheRules_data() {
         row("past the limit", Box::Field, tooLong, fieldFull, "cd");
         row("past the limit", Box::CustomText, "0123456789", toField ? "ab0123456789" : "ab",
             toField ? "cd" : "cd012345");
-        row("a character the display lacks", Box::Field, "café 漢", "abcaf", "cd");
-        row("a character the display lacks", Box::CustomText, "café 漢", toField ? "abcaf" : "ab",
-            toField ? "cd" : "cdcaf");
+        row("a character the display lacks", Box::Field, "café 漢", "abcaf ", "cd");
+        row("a character the display lacks", Box::CustomText, "café 漢", toField ? "abcaf " : "ab",
+            toField ? "cd" : "cdcaf ");
+        row("control characters", Box::Field, "a\x1b[2Jb\tc\x7f\x01\u0098d", "aba[2Jbcd", "cd");
+        row("control characters", Box::CustomText, "\x1bx\x7f", toField ? "abx" : "ab",
+            toField ? "cd" : "cdx");
+        // Everything the display shows is kept, wherever the rest stood; the limit counts only
+        // what is kept.
+        row("mixed text", Box::Field, "First line pasted é here\x1b!", "abFirst line pasted  here!",
+            "cd");
+        row("mixed text", Box::CustomText,
+            "é1\x1b"
+            "2漢3\t4ж56",
+            toField ? "ab1234ж56" : "ab", toField ? "cd" : "cd1234ж5");
         row("Cyrillic", Box::Field, "Привет", "abПривет", "cd");
         row("nothing it takes", Box::Field, "\nsecond line", "ab", "cd");
     }
@@ -94,6 +107,14 @@ void TextInputTest::everyWayInKeepsTheRules_data() {
         << Way::Typing << Box::CustomText << "é-ё漢!"
         << "ab"
         << "cd-ё!";
+    QTest::newRow("typing into the field, control characters")
+        << Way::Typing << Box::Field << "x\x1b\x01\x7fy"
+        << "abxy"
+        << "cd";
+    QTest::newRow("typing into the custom box, control characters")
+        << Way::Typing << Box::CustomText << "x\x1b\x01\x7fy"
+        << "ab"
+        << "cdxy";
 }
 
 void TextInputTest::everyWayInKeepsTheRules() {
@@ -158,6 +179,45 @@ void TextInputTest::everyWayInKeepsTheRules() {
     } else if (field == QLatin1String("ab")) {
         QCOMPARE(window_->undo_count(), steps);
     }
+}
+
+void TextInputTest::editingKeysStillEdit_data() {
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("custom");
+
+    // Their keys carry control characters as text ("\b", DEL); the boxes take none of that
+    // text, but the keys still do their work.
+    // clang-format off
+    QTest::newRow("Backspace in the field") << Box::Field << QKeySequence(Qt::Key_Backspace)
+                                            << "a" << "cd";
+    QTest::newRow("Backspace in the custom box") << Box::CustomText
+                                                 << QKeySequence(Qt::Key_Backspace) << "ab" << "c";
+    QTest::newRow("Delete in the field") << Box::Field
+                                         << QKeySequence(Qt::Key_Home, Qt::Key_Delete) << "b"
+                                         << "cd";
+    QTest::newRow("Delete in the custom box") << Box::CustomText
+                                              << QKeySequence(Qt::Key_Home, Qt::Key_Delete)
+                                              << "ab" << "d";
+    // clang-format on
+}
+
+void TextInputTest::editingKeysStillEdit() {
+    QFETCH(Box, box);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, field);
+    QFETCH(QString, custom);
+    pickEntry(window_.child<PickList>("Combo5"), QStringLiteral("Move up"));
+    pickEntry(window_.child<PickList>("Combo3"), QStringLiteral("Custom text:"));
+    window_.typeCustom(QStringLiteral("cd"));
+    window_.typeIntoField(QStringLiteral("ab"));
+    (box == Box::Field ? window_.field() : window_.custom())->setFocus();
+
+    pressKeys(keys);
+
+    QCOMPARE(window_.field()->text(), field);
+    QCOMPARE(window_.custom()->text(), custom);
 }
 
 LUMORA_TEST_MAIN(TextInputTest)

@@ -31,7 +31,8 @@ void pressKeys(const QKeySequence& keys) {
         // a list does not take for the start of an entry as it takes the letter.
         const bool controlLetter =
             modifiers.testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z;
-        const char ascii = QTest::keyToAscii(key);
+        // Delete carries DEL, which QTest leaves out.
+        const char ascii = key == Qt::Key_Delete ? '\x7f' : QTest::keyToAscii(key);
         QString text;
         if (controlLetter)
             text = QChar(key - Qt::Key_A + 1);
