@@ -132,7 +132,8 @@ void AccessibilityTest::listsAndTextBoxesAreNamedAfterTheirLabels() {
     QCOMPARE(control->accessibleName(), name);
     // On Linux a list speaks its current entry as its name and its label through a relation.
     QVERIFY(!node->text(QAccessible::Name).isEmpty());
-    QCOMPARE(node->text(QAccessible::Description), description);
+    // The port list's description goes on with its entry and device on the next line.
+    QCOMPARE(node->text(QAccessible::Description).section(QLatin1Char('\n'), 0, 0), description);
     if (!label.isEmpty()) {
         QStringList labels;
         for (const auto& [other, relation] : node->relations(QAccessible::Label))

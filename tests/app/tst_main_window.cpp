@@ -116,7 +116,8 @@ void MainWindowTest::controlsStandWhereTheWindowWasDrawn() {
                          twipsGeometry.height() / 15);
     QCOMPARE(widget->geometry(), expected);
     QCOMPARE(::caption(widget), caption);
-    QCOMPARE(widget->toolTip(), tooltip);
+    // The port list's tooltip goes on with its entry and device on the next line.
+    QCOMPARE(widget->toolTip().section(QLatin1Char('\n'), 0, 0), tooltip);
 }
 
 void MainWindowTest::slotCaptionIsNeverCut() {
