@@ -36,6 +36,9 @@ private slots:
     void editingKeysStillEdit();
 
 private:
+    // The custom box shown and holding "cd", the field holding "ab".
+    void fillBothBoxes();
+
     MainWindowFixture window_;
 };
 
@@ -45,6 +48,13 @@ void TextInputTest::init() {
 
 void TextInputTest::cleanup() {
     window_.close();
+}
+
+void TextInputTest::fillBothBoxes() {
+    pickEntry(window_.child<PickList>("Combo5"), QStringLiteral("Move up"));
+    pickEntry(window_.child<PickList>("Combo3"), QStringLiteral("Custom text:"));
+    window_.typeCustom(QStringLiteral("cd"));
+    window_.typeIntoField(QStringLiteral("ab"));
 }
 
 void TextInputTest::everyWayInKeepsTheRules_data() {
@@ -123,10 +133,7 @@ void TextInputTest::everyWayInKeepsTheRules() {
     QFETCH(QString, input);
     QFETCH(QString, field);
     QFETCH(QString, custom);
-    pickEntry(window_.child<PickList>("Combo5"), QStringLiteral("Move up"));
-    pickEntry(window_.child<PickList>("Combo3"), QStringLiteral("Custom text:"));
-    window_.typeCustom(QStringLiteral("cd"));
-    window_.typeIntoField(QStringLiteral("ab"));
+    fillBothBoxes();
     const qint16 steps = window_->undo_count();
     QLineEdit* target = box == Box::Field ? window_.field() : window_.custom();
     target->setFocus();
@@ -208,10 +215,7 @@ void TextInputTest::editingKeysStillEdit() {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, field);
     QFETCH(QString, custom);
-    pickEntry(window_.child<PickList>("Combo5"), QStringLiteral("Move up"));
-    pickEntry(window_.child<PickList>("Combo3"), QStringLiteral("Custom text:"));
-    window_.typeCustom(QStringLiteral("cd"));
-    window_.typeIntoField(QStringLiteral("ab"));
+    fillBothBoxes();
     (box == Box::Field ? window_.field() : window_.custom())->setFocus();
 
     pressKeys(keys);

@@ -20,11 +20,12 @@ void put(FILE* stream, const QString& text) {
     put(stream, text.toUtf8());
 }
 
-QString visibleLines(const QStringList& lines) {
+// The parts, each made visible, joined by separator and ending the line.
+QString visibleLine(const QStringList& parts, QChar separator) {
     QStringList shown;
-    for (const QString& line : lines)
-        shown.append(visible(line));
-    return shown.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    for (const QString& part : parts)
+        shown.append(visible(part));
+    return shown.join(separator) + QLatin1Char('\n');
 }
 
 // JSON escapes the control characters below U+0020 itself, but not DEL and U+0080 to U+009F,
@@ -57,22 +58,19 @@ Reporter::Reporter(bool json, bool quiet)
 void Reporter::result(const QStringList& fields) {
     if (jsonMode_)
         return;
-    QStringList shown;
-    for (const QString& field : fields)
-        shown.append(visible(field));
-    put(stdout, shown.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    put(stdout, visibleLine(fields, QLatin1Char('\t')));
 }
 
 void Reporter::message(const QStringList& lines) {
     if (quiet_)
         return;
     endProgress();
-    put(stderr, visibleLines(lines));
+    put(stderr, visibleLine(lines, QLatin1Char('\n')));
 }
 
 void Reporter::error(const QStringList& lines) {
     endProgress();
-    put(stderr, QStringLiteral("lumoractl: ") + visibleLines(lines));
+    put(stderr, QStringLiteral("lumoractl: ") + visibleLine(lines, QLatin1Char('\n')));
 }
 
 void Reporter::progress(const QString& line) {
