@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and checks the desktop files there as a desktop
 # would read them, and the manual pages; then builds the Debian package, checks what it holds
-# and needs, and lets lintian judge it: no error and no warning.
+# and needs, and lets lintian judge it: no error, no warning, and no note that a program is not
+# hardened or carries sections it does not need.
 # check_install.sh BUILD_DIR SOURCE_DIR
 set -eu
 build_dir=$1
@@ -55,9 +56,14 @@ for packaged in ./usr/share/applications/lumora.desktop ./usr/bin/lumoractl \
                 ./usr/share/mime/packages/lumora-message.xml; do
     echo "$contents" | grep -q " $packaged\$" || { echo "package lacks $packaged"; exit 1; }
 done
-if ! lintian --fail-on error,warning "$deb" > "$scratch/lintian.txt" 2>&1; then
+if ! lintian -I --fail-on error,warning "$deb" > "$scratch/lintian.txt" 2>&1; then
     cat "$scratch/lintian.txt"
     echo "lintian rejects $(basename "$deb")"
+    exit 1
+fi
+# The programs are hardened and carry no compiler's notes, as Debian builds its own.
+if grep -E 'hardening-no-|binary-has-unneeded-section' "$scratch/lintian.txt"; then
+    echo "$(basename "$deb") holds programs built otherwise than Debian builds them"
     exit 1
 fi
 echo "installed files validate; $(basename "$deb") builds and lintian accepts it"
