@@ -794,6 +794,33 @@ void LumoractlTest::hostileSetUpsEndAsPromised_data() {
             rig_->setFaults(faults);
         };
     };
+    // Standard input is a pipe whose writer writes first, waits, then writes second. The
+    // writer holds no other descriptor of lumoractl's, so lumoractl's end alone tells its end.
+    const auto inTwoParts = [this](const QByteArray& first, const QByteArray& second) -> SetUp {
+        return [this, first, second] {
+            childSetUp_ = [first, second](QProcess& process) {
+                process.setChildProcessModifier([first, second] {
+                    int ends[2];
+                    if (::pipe(ends) != 0)
+                        ::_exit(127);
+                    if (::fork() == 0) {
+                        for (int fd = 0; fd < 1024; ++fd) {
+                            if (fd != ends[1])
+                                ::close(fd);
+                        }
+                        const timespec pause{0, 300'000'000};
+                        if (::write(ends[1], first.constData(), size_t(first.size())) > 0 &&
+                            ::nanosleep(&pause, nullptr) == 0)
+                            (void)!::write(ends[1], second.constData(), size_t(second.size()));
+                        ::_exit(0);
+                    }
+                    ::dup2(ends[0], STDIN_FILENO);
+                    ::close(ends[0]);
+                    ::close(ends[1]);
+                });
+            };
+        };
+    };
     const auto slotFile = [backup](int slot, const QByteArray& content) -> SetUp {
         return [backup, slot, content] {
             const QString file =
@@ -1049,6 +1076,10 @@ void LumoractlTest::hostileSetUpsEndAsPromised_data() {
         << SetUp() << QStringList{"write", "1", "-"} << QByteArray(1'000'000, 'x') << 0 << 0
         << 65 << QByteArray() << ""
         << error({"Standard input is longer than a message can be: at most 752 bytes."})
+        << Files();
+    QTest::newRow("write, standard input from a writer that pauses")
+        << inTwoParts("in two", " parts\n") << QStringList{"write", "1", "-"} << QByteArray()
+        << 0 << 0 << 0 << writeOf(1, "in two parts") << "" << "Data is sent successfully!\n"
         << Files();
 
     // A port that does not exist is answered with the ones that do.

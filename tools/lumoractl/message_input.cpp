@@ -112,8 +112,15 @@ QString messageFromStandardInput() {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Failure{ExitStatus::NoInput, {QStringLiteral("Unable to read standard input.")}};
-    // One byte past the bound tells a longer input, however long it is, without reading it.
-    QByteArray bytes = input.read(kStandardInputLimit + 1);
+    // One byte past the bound tells a longer input, however long it is, without reading it. A
+    // pipe hands over only what its writer has written so far, so reading goes on to the end.
+    QByteArray bytes;
+    while (bytes.size() <= kStandardInputLimit) {
+        const QByteArray more = input.read(kStandardInputLimit + 1 - bytes.size());
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (bytes.size() > kStandardInputLimit)
         badData(QStringLiteral("Standard input is longer than a message can be: at most %1 bytes.")
                     .arg(kStandardInputLimit));
