@@ -381,7 +381,7 @@ void DisplaySimulatorTest::programHoldsABurstBackAndStartsEachClientAfresh() {
         return taken + client.readAll();
     };
 
-    // A hundred of the longest frames at once, far more than the line holds: the server holds
+    // Four hundred of the longest frames at once, far more than the line holds: the server holds
     // the client back until the display has taken them, and each is answered.
     QTcpSocket burst;
     burst.connectToHost(QHostAddress::LocalHost, port);
@@ -394,6 +394,10 @@ void DisplaySimulatorTest::programHoldsABurstBackAndStartsEachClientAfresh() {
     }
     QCOMPARE(replies(burst, kFrames), QByteArray(kFrames, 'O'));
     QCOMPARE(burst.state(), QAbstractSocket::ConnectedState);
+    // Answers of many times the server's bound, to a client that reads them as they come.
+    constexpr int kTests = 20000;
+    burst.write(QByteArray(kTests, 'T'));
+    QCOMPARE(replies(burst, kTests), QByteArray(kTests, 'O'));
     burst.disconnectFromHost();
 
     // A client that sends forty thousand Test frames and leaves without reading a reply: the

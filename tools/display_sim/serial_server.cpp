@@ -152,12 +152,15 @@ void SerialServer::passToLine() {
 void SerialServer::passToClient() {
     const QByteArray bytes = line_->readAll();
     // Nobody takes them while there is no client, and a client that does not read gets no more
-    // than the bound.
+    // than the bound. They go into the connection at once, so that the bound holds only what a
+    // client left unread, never what the server had yet to hand on.
     if (!client_)
         return;
     const qint64 room = kQueuedBytes - client_->bytesToWrite();
-    if (room > 0)
+    if (room > 0) {
         client_->write(bytes.left(room));
+        client_->flush();
+    }
 }
 
 void SerialServer::dropClient() {
