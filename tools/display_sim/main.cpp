@@ -5,6 +5,7 @@
 #include "console_control.h"
 #include "console_report.h"
 #include "display_simulator.h"
+#include "language/translators.h"
 #include "serial_server.h"
 #include "simulator_options.h"
 #include "window_mode.h"
@@ -46,6 +47,8 @@ std::unique_ptr<SerialServer> offerOverTcp(const DisplaySimulator& display,
 
 int main(int argc, char* argv[]) {
     const auto app = makeSimulatorApplication(argc, argv);
+    // Its window speaks the user's language; the console stays English, as the protocol it traces.
+    installTranslators(*app);
     QCoreApplication::setApplicationName(QStringLiteral("lumora-display-sim"));
     QCommandLineParser parser;
     SimulatorOptions options = readOptions(parser);
