@@ -1197,6 +1197,26 @@ void LumoractlTest::messagesSpeakTheUsersLanguage_data() {
         << QStringList{"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "-LANGUAGE",
                        "LANG=de_DE.UTF-8"} << QStringList{"read", "11"} << 64 << QString()
         << noSlotEnglish;
+    // English, the language of the code, wanted before Russian: no Russian, and no Qt words in
+    // another language beside it either.
+    QTest::newRow("LANGUAGE=en:ru")
+        << QStringList{"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "LANGUAGE=en:ru",
+                       "LANG=en_US.UTF-8"} << QStringList{"read", "11"} << 64 << QString()
+        << noSlotEnglish;
+    // Qt's words too (the parser's) in Russian, not in the German Qt has.
+    QTest::newRow("LANGUAGE=de:ru, German without a translation")
+        << QStringList{"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "LANGUAGE=de:ru",
+                       "LANG=de_DE.UTF-8"} << QStringList{"--port"} << 64 << QString()
+        << QStringLiteral("lumoractl: Отсутствует значение после «--port».\n"
+                          "Справка: lumoractl --help\n");
+    // A script's LC_ALL=C asks for the words as the code has them, whatever LANGUAGE the desktop
+    // set.
+    QTest::newRow("LC_ALL=C on a Russian desktop")
+        << russianSystem + QStringList{"LC_ALL=C", "LANGUAGE=ru_RU:ru"} << QStringList{"read", "11"}
+        << 64 << QString() << noSlotEnglish;
+    QTest::newRow("LUMORA_LANGUAGE=xx on a Russian system")
+        << russianSystem + QStringList{"LUMORA_LANGUAGE=xx"} << QStringList{"read", "11"} << 64
+        << QString() << noSlotEnglish;
     QTest::newRow("the lists' names as the Russian window shows them")
         << QStringList{"LUMORA_LANGUAGE=ru"}
         << QStringList{"compose", "--effect", "сдвиг вверх", "--content", "Часы (чч:мм)"} << 0
