@@ -47,8 +47,6 @@ std::unique_ptr<SerialServer> offerOverTcp(const DisplaySimulator& display,
 
 int main(int argc, char* argv[]) {
     const auto app = makeSimulatorApplication(argc, argv);
-    // Its window speaks the user's language; the console stays English, as the protocol it traces.
-    installTranslators(*app);
     QCoreApplication::setApplicationName(QStringLiteral("lumora-display-sim"));
     QCommandLineParser parser;
     SimulatorOptions options = readOptions(parser);
@@ -61,6 +59,11 @@ int main(int argc, char* argv[]) {
 
     if (server)
         options.window.lumoraPort = server->address();
+    // The window speaks the user's language; the console stays English, as the protocol it
+    // traces, and so do Qt's words in it (the usage, the refusals, the errors of the port): the
+    // translations come in only for the window, once the console has said its piece.
+    if (parser.isSet(QStringLiteral("window")))
+        installTranslators(*app);
     const auto window = openWindowIfAsked(parser, display, options.window);
     quitOnSignals(*app);
     pcModeOnEnter(display);
