@@ -12,7 +12,7 @@ namespace {
 // The locale of messages as the C library reads it: the first of these variables that is set.
 QString messagesLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
+        QString value = qEnvironmentVariable(name);
         if (!value.isEmpty())
             return value;
     }
