@@ -10,12 +10,15 @@ FUZZ_TARGETS := fuzz_code_page fuzz_make_fragment fuzz_message_file fuzz_display
 	fuzz_panel_message fuzz_backup_reader
 JOBS ?= $(shell nproc)
 
-# The compiler and Qt; ccache and lld, which make the builds quicker; a font with Cyrillic
-# letters; the format and lint checkers; the X server the tests of keys, focus and the clipboard
-# run on, and the X library the start-up benchmark watches it with; what validates the desktop
-# files and the message-file type, tries the shell completion, and builds and checks the Debian
-# package (CPack reads the programs' libraries with file).
-DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev ccache lld \
+# The compiler and Qt; Qt Linguist's tools, which make the translations built into the
+# programs, and Qt's own translations (the buttons of the boxes, the file dialog); ccache and lld,
+# which make the builds quicker; a font with Cyrillic letters; the format and lint checkers; the
+# X server the tests of keys, focus and the clipboard run on, and the X library the start-up
+# benchmark watches it with; what validates the desktop files and the message-file type, tries
+# the shell completion, and builds and checks the Debian package (CPack reads the programs'
+# libraries with file).
+DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
+	qt6-l10n-tools qt6-translations-l10n ccache lld \
 	fonts-dejavu-core clang-format clang-tidy git xvfb libxcb1-dev desktop-file-utils appstream \
 	shared-mime-info bash-completion dpkg-dev file lintian
 

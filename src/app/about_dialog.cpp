@@ -56,8 +56,8 @@ frmAbout::frmAbout(QWidget* parent)
     new LineShape(this, twipsPoint(90, 2445), twipsPoint(5654, 2445), QColor(128, 128, 128), 1);
     new LineShape(this, twipsPoint(105, 2460), twipsPoint(5654, 2460), QColor(255, 255, 255), 2);
 
-    cmdOK = nameAndPlace(new QPushButton(QStringLiteral("OK"), this), "cmdOK",
-                         twipsRect(4245, 2625, 1260, 345));
+    cmdOK =
+        nameAndPlace(new QPushButton(tr("OK"), this), "cmdOK", twipsRect(4245, 2625, 1260, 345));
     // OK is both the default button (Enter) and the cancel button (Esc, which QDialog rejects).
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -66,14 +66,13 @@ frmAbout::frmAbout(QWidget* parent)
 }
 
 void frmAbout::load() {
-    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
-    lblVersion->setText(QStringLiteral("Version ") + QLatin1String(kVersion));
+    setWindowTitle(tr("About %1").arg(kApplicationTitle));
+    lblVersion->setText(tr("Version %1").arg(QLatin1String(kVersion)));
     lblTitle->setText(kApplicationTitle);
-    lblDescription->setText(QStringLiteral(
-        "Simple tool for entering text messages on\nDot matrix LED running display"));
-    lblDisclaimer->setText(QStringLiteral("Lumora is free software under the GNU General Public "
-                                          "License, version 3 or later.\n"
-                                          "It comes with no warranty of any kind."));
+    lblDescription->setText(
+        tr("Simple tool for entering text messages on\nDot matrix LED running display"));
+    lblDisclaimer->setText(tr("Lumora is free software under the GNU General Public License, "
+                              "version 3 or later.\nIt comes with no warranty of any kind."));
 }
 
 } // namespace lumora

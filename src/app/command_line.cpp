@@ -3,6 +3,8 @@
 
 #include "app/version.h"
 
+#include <QCoreApplication>
+
 namespace lumora {
 namespace {
 
@@ -13,7 +15,8 @@ bool isOption(const QString& argument) {
 }
 
 QString usageText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: lumora [Qt options] [FILE.msg]\n"
         "       lumora --help | --version\n"
         "\n"
@@ -28,6 +31,8 @@ QString usageText() {
         "  the options every Qt program takes, such as -platform NAME and -style NAME\n"
         "\n"
         "Environment:\n"
+        "  LUMORA_LANGUAGE       the language of the window, en or ru; without it, the\n"
+        "                        system's (LANG)\n"
         "  LUMORA_PORTS          device paths separated by colons that replace the list of\n"
         "                        ports, the first being COM1; an entry tcp://HOST:PORT reaches a\n"
         "                        display behind a serial server\n"
@@ -58,19 +63,23 @@ StartFile startFile(const QStringList& leftByQt, const QStringList& afterDashes)
     QStringList files;
     for (const QString& argument : leftByQt) {
         if (isOption(argument))
-            return {{}, QStringLiteral("Unknown option '%1'.").arg(argument)};
+            return {
+                {},
+                QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(argument)};
         files.append(argument);
     }
     files.append(afterDashes);
     if (files.size() > 1)
-        return {
-            {},
-            QStringLiteral("One message file at a time; \"%1\" is one too many.").arg(files.at(1))};
+        return {{},
+                QCoreApplication::translate("CommandLine",
+                                            "One message file at a time; \"%1\" is one too many.")
+                    .arg(files.at(1))};
     return {files.value(0), {}};
 }
 
 QString badUsageText(const QString& problem) {
-    return QStringLiteral("lumora: %1\nTry 'lumora --help'.\n").arg(problem);
+    return QStringLiteral("lumora: %1\n%2\n")
+        .arg(problem, QCoreApplication::translate("CommandLine", "Try 'lumora --help'."));
 }
 
 } // namespace lumora

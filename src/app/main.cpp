@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "app/main_form.h"
+#include "language/translators.h"
 #include "link/port_directory.h"
 #include "widgets/display_pictures.h"
 
@@ -16,9 +17,12 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const lumora::CommandLine line = lumora::splitAtDashes(arguments);
-    // Answered before QApplication exists, so that they need no display.
-    if (const std::optional<QString> answer = lumora::terminalAnswer(line.beforeDashes)) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
+    // Answered before QApplication exists, so that they need no display: a window-free
+    // application is enough to carry the translation.
+    if (lumora::terminalAnswer(line.beforeDashes)) {
+        QCoreApplication answering(argc, argv);
+        lumora::installTranslators(answering);
+        std::fputs(lumora::terminalAnswer(line.beforeDashes)->toLocal8Bit().constData(), stdout);
         return 0;
     }
     // Listing the machine's serial ports takes about as long as the rest of the start-up up to
@@ -31,6 +35,7 @@ int main(int argc, char* argv[]) {
     std::vector<char*> qtArguments(argv, argv + qtArgumentCount);
     qtArguments.push_back(nullptr);
     QApplication app(qtArgumentCount, qtArguments.data());
+    lumora::installTranslators(app);
     const lumora::StartFile start =
         lumora::startFile(QApplication::arguments().mid(1), line.afterDashes);
     if (!start.problem.isEmpty()) {

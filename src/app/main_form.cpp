@@ -150,10 +150,10 @@ void Main_Form1::fillSlotList() {
 
 void Main_Form1::fillComposerLists() {
     for (const ContentKind& kind : contentKinds())
-        Combo3->addEntry(QString::fromLatin1(kind.entryText), kind.value);
+        Combo3->addEntry(listEntryText(kind.entryText), kind.value);
     Combo3->select(0);
     for (const EffectEntry& effect : effects())
-        Combo5->addEntry(QString::fromLatin1(effect.entryText), effect.value);
+        Combo5->addEntry(listEntryText(effect.entryText), effect.value);
     Combo5->select(0);
     for (int wait = 0; wait <= kMaxWait; ++wait)
         Combo4->addEntry(QString::number(wait), wait);
@@ -187,9 +187,8 @@ void Main_Form1::closeEvent(QCloseEvent* event) {
     if (is_connected_) {
         const BoxAnswer answer = showMessageBox(
             this, QString::fromLatin1(kDisplayBoxTitle),
-            {QStringLiteral("The connection is still active!"),
-             QStringLiteral(
-                 "Do you want to disconnect and return display in Normal mode before exit?")},
+            {tr("The connection is still active!"),
+             tr("Do you want to disconnect and return display in Normal mode before exit?")},
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::No) {
             exiting_ = true;

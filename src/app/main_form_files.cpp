@@ -36,9 +36,9 @@ QString dialogStartFolder(const QString& lastFile) {
 
 void Main_Form1::cmd_Open_Click() {
     commonDialog_->setStartFolder(dialogStartFolder(lastMessageFile_));
-    commonDialog_->setTitle(QStringLiteral("Open File..."));
+    commonDialog_->setTitle(tr("Open File..."));
     commonDialog_->setFileName(QString());
-    commonDialog_->setFilter(QStringLiteral("Messages (*.msg)|*.MSG|"));
+    commonDialog_->setFilter(tr("Messages (*.msg)") + QStringLiteral("|*.MSG|"));
     commonDialog_->setFilterIndex(1);
     // The name is taken as typed: a file without extension opens too.
     commonDialog_->setDefaultSuffix(QString());
@@ -53,7 +53,7 @@ void Main_Form1::openMessageFile(const QString& chosenPath) {
     const QString path = QFileInfo(chosenPath).absoluteFilePath();
     const MessageRead read = ReadFile(path, txt_field->maxLength());
     if (read.status == ReadStatus::Failed) {
-        showMessageBox(this, QStringLiteral("Error"), {cannotOpenText(path)}, BoxIcon::Warning);
+        showMessageBox(this, tr("Error"), {cannotOpenText(path)}, BoxIcon::Warning);
         return;
     }
     lastMessageFile_ = path;
@@ -65,9 +65,9 @@ void Main_Form1::openMessageFile(const QString& chosenPath) {
 
 void Main_Form1::cmd_SaveAs_Click() {
     commonDialog_->setStartFolder(dialogStartFolder(lastMessageFile_));
-    commonDialog_->setTitle(QStringLiteral("Save Message As..."));
+    commonDialog_->setTitle(tr("Save Message As..."));
     commonDialog_->setFileName(QString());
-    commonDialog_->setFilter(QStringLiteral("Message file (*.msg)|*.msg|"));
+    commonDialog_->setFilter(tr("Message file (*.msg)") + QStringLiteral("|*.msg|"));
     commonDialog_->setFilterIndex(1);
     // Open offers only message files: a name typed without an extension would be lost to it.
     commonDialog_->setDefaultSuffix(QStringLiteral("msg"));
@@ -75,17 +75,16 @@ void Main_Form1::cmd_SaveAs_Click() {
     if (path.isEmpty())
         return;
     if (isOrdinaryFile(path)) {
-        const BoxAnswer answer = showMessageBox(this, QStringLiteral("Replace?"),
-                                                {path + QStringLiteral(" already exists!"),
-                                                 QStringLiteral("Do you want to replace it?")},
-                                                BoxIcon::None, BoxButtons::YesNo);
+        const BoxAnswer answer =
+            showMessageBox(this, tr("Replace?"),
+                           {tr("%1 already exists!").arg(path), tr("Do you want to replace it?")},
+                           BoxIcon::None, BoxButtons::YesNo);
         if (answer != BoxAnswer::Yes)
             return;
     }
     const MessageWrite written = WriteFile(path, txt_field->text());
     if (!written.written) {
-        showMessageBox(this, QStringLiteral("Error"), {cannotSaveText(path), written.reason},
-                       BoxIcon::Warning);
+        showMessageBox(this, tr("Error"), {cannotSaveText(path), written.reason}, BoxIcon::Warning);
         return;
     }
     lastMessageFile_ = path;

@@ -11,7 +11,9 @@
 namespace lumora {
 
 // An entry of the effect list (the code Add writes for it) and one of the content-kind list.
-// Each also has a short name for the command line: lower case, words joined by "-".
+// Each also has a short name for the command line: lower case, words joined by "-". The entry
+// text is English, as the command line takes it; the lists show it in the user's language
+// (listEntryText).
 struct EffectEntry {
     int value;
     const char* entryText;
@@ -36,10 +38,13 @@ inline constexpr int kMaxWait = 99;
 std::span<const EffectEntry> effects();
 std::span<const ContentKind> contentKinds();
 
-// The value of the entry named by its text ("Move up") or its short name ("move-up"),
-// whatever the case; none when no entry has that name.
+// The value of the entry named by its text ("Move up", or the text the lists show in the user's
+// language) or its short name ("move-up"), whatever the case; none when no entry has that name.
 std::optional<int> effectNamed(const QString& name);
 std::optional<int> contentKindNamed(const QString& name);
+
+// An entry text of the tables as the lists show it: in the user's language.
+QString listEntryText(const char* entryText);
 
 QString waitSuffix(int wait);
 

@@ -68,7 +68,7 @@ void ComposerPanel::effectChosen() {
         // brings this rule back once more, now with nothing to refuse.
         if (controls_.effectList->currentIndex() != 0) {
             showMessageBox(controls_.customText->window(), QString::fromLatin1(kDisplayBoxTitle),
-                           {QLatin1String(kLongCustomTextText)}, BoxIcon::Warning);
+                           {longCustomTextText()}, BoxIcon::Warning);
             controls_.effectList->select(0);
         }
         return;

@@ -4,9 +4,17 @@
 #include "compose/command_language.h"
 #include "link/display_facts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lumora {
+
+QString longCustomTextText() {
+    return QCoreApplication::translate(
+        "PanelRules",
+        "The custom text is longer than 8 symbols! Only Running text effect is available.");
+}
 
 int customTextLimit(int effect, int roomLeft) {
     const int cap = effect == kRunningEffect ? kMaxMessageLength : kShortEffectTextLength;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 namespace lumora {
 
 // Effects other than "Running" show at most this many custom characters at once.
@@ -8,8 +10,7 @@ inline constexpr int kShortEffectTextLength = 8;
 
 // What the composer says to a custom text too long for any effect but "Running"; lumoractl's
 // compose says the same.
-inline constexpr char kLongCustomTextText[] =
-    "The custom text is longer than 8 symbols! Only Running text effect is available.";
+QString longCustomTextText();
 
 // How many characters the custom text may hold: the room left in the message field less 3,
 // capped at the message length for "Running" and at 8 for every other effect; never below 0. The 3

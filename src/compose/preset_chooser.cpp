@@ -15,17 +15,17 @@ frm_BuiltNum::frm_BuiltNum(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frm_BuiltNum"));
-    setWindowTitle(QStringLiteral("Preset Messages Selection"));
+    setWindowTitle(tr("Preset Messages Selection"));
     setModal(false);
     setFont(designFont());
     setFixedSize(twips(3180), twips(1680));
     move(twips(5250), twips(5085));
 
     Combo2 = nameAndPlace(new PickList(this), "Combo2", twipsRect(1320, 360, 630, 315));
-    Combo2->setAccessibleName(QStringLiteral("Preset message"));
-    OKButton = nameAndPlace(new QPushButton(QStringLiteral("OK"), this), "OKButton",
-                            twipsRect(240, 960, 1215, 375));
-    CancelButton = nameAndPlace(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton",
+    Combo2->setAccessibleName(tr("Preset message"));
+    OKButton =
+        nameAndPlace(new QPushButton(tr("OK"), this), "OKButton", twipsRect(240, 960, 1215, 375));
+    CancelButton = nameAndPlace(new QPushButton(tr("Cancel"), this), "CancelButton",
                                 twipsRect(1680, 960, 1215, 375));
     // Neither button answers Enter; keyPressEvent keeps Esc from closing the chooser.
     OKButton->setAutoDefault(false);

@@ -3,6 +3,7 @@
 
 #include "compose/code_page.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -72,11 +73,11 @@ MessageRead ReadFile(const QString& WhatFile, qsizetype maxLength) {
 }
 
 QString cannotOpenText(const QString& path) {
-    return QStringLiteral("Unable to open %1 !").arg(path);
+    return QCoreApplication::translate("MessageFile", "Unable to open %1 !").arg(path);
 }
 
 QString cannotSaveText(const QString& path) {
-    return QStringLiteral("Unable to save %1 !").arg(path);
+    return QCoreApplication::translate("MessageFile", "Unable to save %1 !").arg(path);
 }
 
 } // namespace lumora

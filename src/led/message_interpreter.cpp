@@ -3,6 +3,8 @@
 
 #include "compose/code_page.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 namespace lumora::led {
@@ -74,7 +76,8 @@ public:
                 readGrave();
             } else {
                 if (quint8(c) < 0x20)
-                    note(QStringLiteral("Byte 0x%1 is no character: shown as a box.")
+                    note(QCoreApplication::translate("MessageNotes",
+                                                     "Byte 0x%1 is no character: shown as a box.")
                              .arg(quint8(c), 2, 16, QLatin1Char('0')));
                 addText(QByteArray(1, c));
                 ++at_;
@@ -103,7 +106,8 @@ private:
             return;
         }
         const QByteArray odd = message_.mid(at_, 2);
-        note(QStringLiteral("\"%1\" is no code the display is known to take: shown as text.")
+        note(QCoreApplication::translate(
+                 "MessageNotes", "\"%1\" is no code the display is known to take: shown as text.")
                  .arg(decodeMessage(odd)));
         addText(QByteArray(1, kCaret));
         ++at_;
@@ -113,7 +117,8 @@ private:
         const QByteArray code = message_.mid(at_, kWaitCodeLength);
         at_ += kWaitCodeLength;
         if (!frameOpen_) {
-            note(QStringLiteral("\"%1\" waits with nothing before it to hold: shown as text.")
+            note(QCoreApplication::translate(
+                     "MessageNotes", "\"%1\" waits with nothing before it to hold: shown as text.")
                      .arg(QString::fromLatin1(code)));
             addText(code);
             return;
@@ -133,8 +138,8 @@ private:
                 frame.pieces.append(*code.field);
             return;
         }
-        note(QStringLiteral("\"%1\" is no content code the display is known to take: shown as "
-                            "text.")
+        note(QCoreApplication::translate("MessageNotes", "\"%1\" is no content code the display is "
+                                                         "known to take: shown as text.")
                  .arg(decodeMessage(message_.mid(at_, 2))));
         addText(QByteArray(1, kGrave));
         ++at_;
@@ -209,7 +214,9 @@ QStringList panelNotes(const QByteArray& message, int characters) {
         if (shown.size() <= characters)
             continue;
         const QString note =
-            QStringLiteral("\"%1\" is wider than the panel's %2 characters: cut at its right edge.")
+            QCoreApplication::translate(
+                "MessageNotes",
+                "\"%1\" is wider than the panel's %2 characters: cut at its right edge.")
                 .arg(decodeMessage(frame.source).trimmed())
                 .arg(characters);
         if (!notes.contains(note))

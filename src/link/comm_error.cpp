@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/comm_error.h"
 
+#include <QCoreApplication>
+
 namespace lumora {
 
 int commErrorNumber(QSerialPort::SerialPortError error, bool userMayOpen) {
@@ -46,25 +48,27 @@ int commErrorNumber(QAbstractSocket::SocketError error) {
 QString commErrorDescription(int number) {
     switch (number) {
     case kCommInvalidPropertyValue:
-        return QStringLiteral("Invalid property value");
+        return QCoreApplication::translate("CommError", "Invalid property value");
     case kCommNoSuchPort:
-        return QStringLiteral("Invalid port number");
+        return QCoreApplication::translate("CommError", "Invalid port number");
     case kCommPortInUse:
-        return QStringLiteral("Port already open");
+        return QCoreApplication::translate("CommError", "Port already open");
     case kCommAccessDenied:
-        return QStringLiteral("Access to the port is denied");
+        return QCoreApplication::translate("CommError", "Access to the port is denied");
     case kCommPortNotOpen:
-        return QStringLiteral("Operation valid only when the port is open");
+        return QCoreApplication::translate("CommError",
+                                           "Operation valid only when the port is open");
     case kCommPortOpen:
-        return QStringLiteral("Operation valid only when the port is closed");
+        return QCoreApplication::translate("CommError",
+                                           "Operation valid only when the port is closed");
     case kCommSetupFailed:
-        return QStringLiteral("Could not set comm state");
+        return QCoreApplication::translate("CommError", "Could not set comm state");
     case kCommLineLost:
-        return QStringLiteral("The serial line was lost");
+        return QCoreApplication::translate("CommError", "The serial line was lost");
     case kCommWriteFailed:
-        return QStringLiteral("Error writing to the port");
+        return QCoreApplication::translate("CommError", "Error writing to the port");
     default:
-        return QStringLiteral("The serial port failed");
+        return QCoreApplication::translate("CommError", "The serial port failed");
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // A failure box: what failed, then the request to try again.
 QStringList failureText(const char* failed) {
-    return {QLatin1String(failed), QLatin1String(kTryAgainText)};
+    return {displayWords(failed), displayWords(kTryAgainText)};
 }
 
 } // namespace
@@ -21,7 +21,7 @@ QStringList failureText(const char* failed) {
 DisplayOperations::DisplayOperations(DisplayLink& link, const Controls& controls,
                                      Connection connection, QObject* parent)
     : QObject(parent), link_(link), controls_(controls), connection_(std::move(connection)) {
-    link_.setNoReplyNotice([this] { tell({QLatin1String(kNotRespondingText)}, BoxIcon::Error); });
+    link_.setNoReplyNotice([this] { tell({displayWords(kNotRespondingText)}, BoxIcon::Error); });
     // The pointer says the program waits for the display; the window stays usable meanwhile.
     connect(&link_, &DisplayLink::waitingChanged, this, [](bool waiting) {
         if (waiting)
@@ -37,7 +37,7 @@ void DisplayOperations::connectTest() {
     link_.testExchange([this](const ExchangeResult& result) {
         if (result.outcome == Outcome::Done) {
             connection_.makeConnect();
-            tell({QLatin1String(kConnectedText)}, BoxIcon::Information);
+            tell({displayWords(kConnectedText)}, BoxIcon::Information);
         } else if (result.replied || result.timedOut) {
             tell(notRespondingWithReasons(), BoxIcon::Error);
         } else {
@@ -51,10 +51,10 @@ void DisplayOperations::disconnect(bool exiting) {
     if (!exiting) {
         if (refusedAsBusy())
             return;
-        if (!confirmed({QStringLiteral("This command will return the display in Normal mode!"),
-                        QStringLiteral("The PC connection will be lost and the IR remote control "
-                                       "will be activated again!"),
-                        QLatin1String(kContinueQuestion)}))
+        if (!confirmed({tr("This command will return the display in Normal mode!"),
+                        tr("The PC connection will be lost and the IR remote control will be "
+                           "activated again!"),
+                        displayWords(kContinueQuestion)}))
             return;
     }
     const ExchangeResult result = link_.normalModeExchange();
@@ -88,7 +88,7 @@ void DisplayOperations::download() {
     if (refusedAsBusy())
         return;
     if (controls_.messageField->text().isEmpty()) {
-        tell({QLatin1String(kFieldEmptyText)}, BoxIcon::Warning);
+        tell({displayWords(kFieldEmptyText)}, BoxIcon::Warning);
         return;
     }
     if (!confirmed(overwriteQuestion()))
@@ -96,7 +96,7 @@ void DisplayOperations::download() {
     const Outcome outcome = link_.Display_Write(slotCode(), controls_.messageField->text());
     switch (outcome) {
     case Outcome::Done:
-        tell({QLatin1String(kSentText)}, BoxIcon::Information);
+        tell({displayWords(kSentText)}, BoxIcon::Information);
         break;
     case Outcome::Failed:
         tell(failureText(kNotSentText), BoxIcon::Error);
@@ -109,8 +109,7 @@ void DisplayOperations::download() {
 void DisplayOperations::deleteMessage() {
     if (refusedAsBusy())
         return;
-    if (!confirmed({QStringLiteral("The selected message will be deleted!"),
-                    QLatin1String(kContinueQuestion)}))
+    if (!confirmed({tr("The selected message will be deleted!"), displayWords(kContinueQuestion)}))
         return;
     const Outcome outcome = link_.Display_Delete(slotCode());
     switch (outcome) {
@@ -129,7 +128,7 @@ void DisplayOperations::deleteMessage() {
 bool DisplayOperations::refusedAsBusy() const {
     if (!link_.busy())
         return false;
-    tell({QStringLiteral("A previous command is in progress. Please wait!")}, BoxIcon::Error);
+    tell({tr("A previous command is in progress. Please wait!")}, BoxIcon::Error);
     return true;
 }
 

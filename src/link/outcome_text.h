@@ -9,22 +9,35 @@
 
 // The words of the display commands: how one ended, what went wrong with the port or the
 // display, and the question Download asks; the same in the window's boxes, in lumoractl's
-// messages and in the pictures drawn of the window.
+// messages and in the pictures drawn of the window. The sentences below are English, the
+// language of the code; displayWords gives them in the user's language, as the functions
+// further down give theirs.
 namespace lumora {
 
-inline constexpr char kNotRespondingText[] = "The display is not responding!";
-inline constexpr char kConnectedText[] = "The display is connected!";
-inline constexpr char kFieldEmptyText[] = "The text field is empty!";
-inline constexpr char kSentText[] = "Data is sent successfully!";
-inline constexpr char kNotSentText[] = "Error! Data is not sent successfully!";
-inline constexpr char kNotReadText[] = "Error! Message is not read successfully!";
-inline constexpr char kNotDeletedText[] = "Error! The message is not delete successfully!";
+inline constexpr char kNotRespondingText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "The display is not responding!");
+inline constexpr char kConnectedText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "The display is connected!");
+inline constexpr char kFieldEmptyText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "The text field is empty!");
+inline constexpr char kSentText[] = QT_TRANSLATE_NOOP("DisplayWords", "Data is sent successfully!");
+inline constexpr char kNotSentText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "Error! Data is not sent successfully!");
+inline constexpr char kNotReadText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "Error! Message is not read successfully!");
+inline constexpr char kNotDeletedText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "Error! The message is not delete successfully!");
 // The window's failure boxes end with it; lumoractl says what the display answered instead.
-inline constexpr char kTryAgainText[] = "Please, try again!";
-inline constexpr char kNoPortFoundText[] = "No serial port was found.";
+inline constexpr char kTryAgainText[] = QT_TRANSLATE_NOOP("DisplayWords", "Please, try again!");
+inline constexpr char kNoPortFoundText[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "No serial port was found.");
+
+// One of the sentences above in the user's language.
+QString displayWords(const char* sentence);
 
 // The last line of every question of the display commands.
-inline constexpr char kContinueQuestion[] = "Do you want to continue?";
+inline constexpr char kContinueQuestion[] =
+    QT_TRANSLATE_NOOP("DisplayWords", "Do you want to continue?");
 // What Download asks before it overwrites the chosen slot.
 QStringList overwriteQuestion();
 

@@ -9,6 +9,7 @@
 #include "widgets/pick_list.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace lumora {
@@ -61,14 +62,15 @@ QList<PortEntry> FillPortList(MSComm& MSComm1, PickList& Combo1, QWidget* boxPar
             MSComm1.setPortOpen(false);
         // Selecting the first entry of an empty list fails; the box then says plainly why.
         if (Combo1.count() == 0)
-            throw CommError{kCommInvalidPropertyValue, QString::fromLatin1(kNoPortFoundText)};
+            throw CommError{kCommInvalidPropertyValue, displayWords(kNoPortFoundText)};
         Combo1.select(0);
     } catch (const CommError& error) {
         // The list selects its first entry by itself as entries come in; a fill that ends
         // before its own selection step leaves none selected.
         Combo1.setCurrentIndex(-1);
-        showMessageBox(boxParent, QStringLiteral("Error %1").arg(error.number), {error.description},
-                       BoxIcon::Error, BoxButtons::Ok);
+        showMessageBox(boxParent,
+                       QCoreApplication::translate("PortList", "Error %1").arg(error.number),
+                       {error.description}, BoxIcon::Error, BoxButtons::Ok);
     }
     return listing.entries;
 }

@@ -4,6 +4,8 @@
 #include "link/ms_comm.h"
 #include "link/port_probe.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lumora {
@@ -30,8 +32,8 @@ void orderPortEntries(QList<PortEntry>& entries) {
 QString PortEntry::text() const {
     const QString name = comPortName(port);
     if (gone)
-        return name + QStringLiteral("(gone)");
-    return inUse ? name + QStringLiteral("(in use)") : name;
+        return name + QCoreApplication::translate("PortList", "(gone)");
+    return inUse ? name + QCoreApplication::translate("PortList", "(in use)") : name;
 }
 
 PortListing listPorts(MSComm& comm) {

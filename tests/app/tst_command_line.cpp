@@ -71,6 +71,7 @@ private slots:
     void wrongCommandLinesAreRefused();
     void theFileNamedOpensWhateverItsName_data();
     void theFileNamedOpensWhateverItsName();
+    void answersAndRefusalsSpeakTheUsersLanguage();
 };
 
 void CommandLineTest::helpAndVersionAnswerWithoutADisplay_data() {
@@ -164,6 +165,24 @@ void CommandLineTest::theFileNamedOpensWhateverItsName() {
     // It opened the file with its window up, not on its way out.
     QVERIFY2(lumora.state() == QProcess::Running, lumora.readAllStandardError().constData());
     QVERIFY(opened);
+}
+
+// The usage is told before there is a window, a refusal once there is one: each in Russian.
+void CommandLineTest::answersAndRefusalsSpeakTheUsersLanguage() {
+    QProcessEnvironment russian = withoutDisplay();
+    russian.insert(QStringLiteral("LUMORA_LANGUAGE"), QStringLiteral("ru"));
+    const Run usage = runLumora({"--help"}, russian);
+    QCOMPARE(usage.status, 0);
+    QVERIFY2(usage.out.startsWith(QStringLiteral("Вызов: lumora [параметры Qt] [ФАЙЛ.msg]\n")),
+             qPrintable(usage.out));
+
+    russian = QProcessEnvironment::systemEnvironment();
+    russian.insert(QStringLiteral("LUMORA_LANGUAGE"), QStringLiteral("ru"));
+    const Run refused = runLumora({"--frobnicate"}, russian);
+    QCOMPARE(refused.status, 64);
+    QVERIFY2(refused.err.endsWith(QStringLiteral("lumora: Неизвестный параметр «--frobnicate».\n"
+                                                 "Справка: lumora --help\n")),
+             qPrintable(refused.err));
 }
 
 LUMORA_TEST_MAIN(CommandLineTest)

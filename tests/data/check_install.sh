@@ -27,9 +27,13 @@ for file in "$scratch/usr/bin/lumora" "$scratch/usr/bin/lumora-display-sim" \
     [ -s "$file" ] || { echo "not installed: $file"; exit 1; }
 done
 for page in "$source_dir"/data/man/*.1; do
-    installed=$share/man/man1/$(basename "$page").gz
-    [ -s "$installed" ] || { echo "not installed: $installed"; exit 1; }
+    for installed in "$share/man/man1/$(basename "$page").gz" \
+                     "$share/man/ru/man1/$(basename "$page").gz"; do
+        [ -s "$installed" ] || { echo "not installed: $installed"; exit 1; }
+    done
 done
+[ "$(ls "$source_dir"/data/man/ru/*.1 | wc -l)" = "$(ls "$source_dir"/data/man/*.1 | wc -l)" ] \
+    || { echo "a manual page has no Russian version in data/man/ru"; exit 1; }
 desktop-file-validate "$share/applications/lumora.desktop"
 appstreamcli validate --no-net "$share/metainfo/io.github.lumora.Lumora.metainfo.xml"
 # The message-file type as the desktop's MIME database takes it in.
@@ -50,10 +54,14 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libqt6widgets6 libqt6serialport6 libqt6network6; do
     echo "$depends" | grep -q "$library" || { echo "package does not depend on $library"; exit 1; }
 done
+# Qt's own words (the buttons of the boxes, the file dialog) in the user's language.
+dpkg-deb --field "$deb" Recommends | grep -q qt6-translations-l10n \
+    || { echo "package does not recommend qt6-translations-l10n"; exit 1; }
 contents=$(dpkg-deb --contents "$deb")
 for packaged in ./usr/share/applications/lumora.desktop ./usr/bin/lumoractl \
                 ./usr/share/bash-completion/completions/lumoractl \
-                ./usr/share/mime/packages/lumora-message.xml; do
+                ./usr/share/mime/packages/lumora-message.xml \
+                ./usr/share/man/ru/man1/lumora.1.gz; do
     echo "$contents" | grep -q " $packaged\$" || { echo "package lacks $packaged"; exit 1; }
 done
 if ! lintian -I --fail-on error,warning "$deb" > "$scratch/lintian.txt" 2>&1; then

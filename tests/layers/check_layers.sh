@@ -4,8 +4,8 @@
 #   app/            the main window on top: may include anything
 #   window code     the window files of compose/, editor/ and link/ (the sources of the
 #                   lumora_windows library in src/CMakeLists.txt): no app/
-#   window-free     every other file of compose/, editor/ and link/, and all of led/: only
-#                   window-free files
+#   window-free     every other file of compose/, editor/ and link/, and all of led/ and
+#                   language/: only window-free files
 #   widgets/        the pieces windows are built from: widgets/ and window-free files
 # Prints every wrong arrow as "file: includes target (layer -> layer)".
 set -eu
@@ -22,7 +22,7 @@ layer_of() {
     case $1 in
     app/*) echo app ;;
     widgets/*) echo widgets ;;
-    led/*) echo logic ;;
+    led/* | language/*) echo logic ;;
     compose/* | editor/* | link/*)
         stem=${1%.*}
         if printf '%s\n' "$window_code" | grep -qx "$stem"; then echo window; else echo logic; fi ;;
@@ -41,7 +41,7 @@ allowed() { # from-layer to-layer
 }
 
 status=0
-for file in $(find app widgets compose editor link led -name '*.h' -o -name '*.cpp' | sort); do
+for file in $(find app widgets compose editor link led language -name '*.h' -o -name '*.cpp' | sort); do
     from=$(layer_of "$file")
     for target in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
         to=$(layer_of "$target")

@@ -27,8 +27,11 @@ void BoxWatcher::poll() {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     if (box->defaultButton())
         defaultButton = box->standardButton(box->defaultButton());
-    seen_.append(
-        {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), defaultButton});
+    QStringList buttonTexts;
+    for (const QAbstractButton* button : box->buttons())
+        buttonTexts.append(button->text());
+    seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                  defaultButton, buttonTexts});
 
     QAbstractButton* button = nullptr;
     if (!answers_.isEmpty())

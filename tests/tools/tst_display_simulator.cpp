@@ -64,6 +64,7 @@ private slots:
     void programHoldsABurstBackAndStartsEachClientAfresh();
     void programRefusesBadOptionsInPlainWords_data();
     void programRefusesBadOptionsInPlainWords();
+    void theConsoleStaysEnglishInRussian();
 
 private:
     // Sends the frame and takes what comes back within waitMs (less once `length` bytes are
@@ -464,6 +465,25 @@ void DisplaySimulatorTest::programRefusesBadOptionsInPlainWords() {
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(error.contains("--help"));
+}
+
+// Only the window is translated: the usage and the refusals, Qt's words among them, read as the
+// protocol trace beside them does.
+void DisplaySimulatorTest::theConsoleStaysEnglishInRussian() {
+    QProcessEnvironment russian = QProcessEnvironment::systemEnvironment();
+    russian.insert("LUMORA_LANGUAGE", "ru");
+    QProcess program;
+    program.setProcessEnvironment(russian);
+    program.start(DISPLAY_SIM_PROGRAM, {"--bogus"});
+    QVERIFY(program.waitForFinished(5000));
+    const QString refusal = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(refusal.startsWith("lumora-display-sim: Unknown option 'bogus'") &&
+                 refusal.endsWith("\nTry 'lumora-display-sim --help'.\n"),
+             qPrintable(refusal));
+    program.start(DISPLAY_SIM_PROGRAM, {"--help"});
+    QVERIFY(program.waitForFinished(5000));
+    const QString usage = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(usage.startsWith("Usage: ") && usage.contains("\nOptions:\n"), qPrintable(usage));
 }
 
 QTEST_GUILESS_MAIN(DisplaySimulatorTest)

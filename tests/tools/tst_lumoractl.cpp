@@ -157,6 +157,9 @@ private slots:
     void hostileSetUpsEndAsPromised_data();
     void hostileSetUpsEndAsPromised();
     void restoreTakesABackupWithoutDigests();
+    void messagesSpeakTheUsersLanguage_data();
+    void messagesSpeakTheUsersLanguage();
+    void jsonReadsTheSameInEveryLanguage();
 
 private:
     QString path(const QString& name) const { return files_.filePath(name); }
@@ -1167,6 +1170,102 @@ void LumoractlTest::restoreTakesABackupWithoutDigests() {
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
     QVERIFY(!json.contains("changed"));
     QCOMPARE(json.value("written").toArray().size(), 10);
+}
+
+void LumoractlTest::messagesSpeakTheUsersLanguage_data() {
+    const QStringList russianSystem = {"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "-LANGUAGE",
+                                       "LANG=ru_RU.UTF-8"};
+    const QString noSlotRussian = QStringLiteral(
+        "lumoractl: Ячейки «11» нет: ячейки — от 1 до 10.\nСправка: lumoractl --help\n");
+    const QString noSlotEnglish =
+        error({"There is no slot \"11\": the slots are 1 to 10.", "Try 'lumoractl --help'."});
+    // clang-format off
+    QTest::addColumn<QStringList>("environment"); // NAME=value sets, -NAME takes away
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("LUMORA_LANGUAGE=ru, the window's words")
+        << QStringList{"LUMORA_LANGUAGE=ru"} << QStringList{"test"} << 0 << QString()
+        << QStringLiteral("Табло подключено!\n");
+    QTest::newRow("a Russian system") << russianSystem << QStringList{"read", "11"} << 64
+                                      << QString() << noSlotRussian;
+    QTest::newRow("LUMORA_LANGUAGE=en on a Russian system")
+        << russianSystem + QStringList{"LUMORA_LANGUAGE=en"} << QStringList{"read", "11"} << 64
+        << QString() << noSlotEnglish;
+    QTest::newRow("a language without a translation")
+        << QStringList{"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "-LANGUAGE",
+                       "LANG=de_DE.UTF-8"} << QStringList{"read", "11"} << 64 << QString()
+        << noSlotEnglish;
+    // English, the language of the code, wanted before Russian: no Russian, and no Qt words in
+    // another language beside it either.
+    QTest::newRow("LANGUAGE=en:ru")
+        << QStringList{"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "LANGUAGE=en:ru",
+                       "LANG=en_US.UTF-8"} << QStringList{"read", "11"} << 64 << QString()
+        << noSlotEnglish;
+    // Qt's words too (the parser's) in Russian, not in the German Qt has.
+    QTest::newRow("LANGUAGE=de:ru, German without a translation")
+        << QStringList{"-LUMORA_LANGUAGE", "-LC_ALL", "-LC_MESSAGES", "LANGUAGE=de:ru",
+                       "LANG=de_DE.UTF-8"} << QStringList{"--port"} << 64 << QString()
+        << QStringLiteral("lumoractl: Отсутствует значение после «--port».\n"
+                          "Справка: lumoractl --help\n");
+    // A script's LC_ALL=C asks for the words as the code has them, whatever LANGUAGE the desktop
+    // set.
+    QTest::newRow("LC_ALL=C on a Russian desktop")
+        << russianSystem + QStringList{"LC_ALL=C", "LANGUAGE=ru_RU:ru"} << QStringList{"read", "11"}
+        << 64 << QString() << noSlotEnglish;
+    QTest::newRow("LUMORA_LANGUAGE=xx on a Russian system")
+        << russianSystem + QStringList{"LUMORA_LANGUAGE=xx"} << QStringList{"read", "11"} << 64
+        << QString() << noSlotEnglish;
+    QTest::newRow("the lists' names as the Russian window shows them")
+        << QStringList{"LUMORA_LANGUAGE=ru"}
+        << QStringList{"compose", "--effect", "сдвиг вверх", "--content", "Часы (чч:мм)"} << 0
+        << QStringLiteral("^U`Ahh:mm\n") << QString();
+    // clang-format on
+}
+
+void LumoractlTest::messagesSpeakTheUsersLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    childSetUp_ = [environment](QProcess& process) {
+        QProcessEnvironment changed = process.processEnvironment();
+        for (const QString& change : environment) {
+            if (change.startsWith(QLatin1Char('-')))
+                changed.remove(change.mid(1));
+            else
+                changed.insert(change.section(QLatin1Char('='), 0, 0),
+                               change.section(QLatin1Char('='), 1));
+        }
+        process.setProcessEnvironment(changed);
+    };
+    const Run run = lumoractl(arguments);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, status);
+}
+
+// The object a script reads, its "error" included, and what stands beside it, whatever the
+// language of the machine the script runs on.
+void LumoractlTest::jsonReadsTheSameInEveryLanguage() {
+    const QList<QStringList> commands = {
+        {"test"}, {"read", "11"}, {"--port", path("absent"), "test"}, {"compose", "--wait", "x"}};
+    for (const QStringList& command : commands) {
+        childSetUp_ = nullptr;
+        const Run english = lumoractl(QStringList{"--json"} + command);
+        childSetUp_ = [](QProcess& process) {
+            QProcessEnvironment russian = process.processEnvironment();
+            russian.insert("LUMORA_LANGUAGE", "ru");
+            process.setProcessEnvironment(russian);
+        };
+        const Run russian = lumoractl(QStringList{"--json"} + command);
+        QCOMPARE(russian.out, english.out);
+        QCOMPARE(russian.err, english.err);
+        QCOMPARE(russian.status, english.status);
+    }
+    childSetUp_ = nullptr;
 }
 
 LUMORA_TEST_MAIN(LumoractlTest)

@@ -5,6 +5,7 @@
 #include "console_control.h"
 #include "console_report.h"
 #include "display_simulator.h"
+#include "language/translators.h"
 #include "serial_server.h"
 #include "simulator_options.h"
 #include "window_mode.h"
@@ -58,6 +59,11 @@ int main(int argc, char* argv[]) {
 
     if (server)
         options.window.lumoraPort = server->address();
+    // The window speaks the user's language; the console stays English, as the protocol it
+    // traces, and so do Qt's words in it (the usage, the refusals, the errors of the port): the
+    // translations come in only for the window, once the console has said its piece.
+    if (parser.isSet(QStringLiteral("window")))
+        installTranslators(*app);
     const auto window = openWindowIfAsked(parser, display, options.window);
     quitOnSignals(*app);
     pcModeOnEnter(display);

@@ -18,21 +18,21 @@ std::optional<QString> valueOf(const QCommandLineParser& parser, const QString& 
 void readInvocation(const QCommandLineParser& parser, Invocation& call) {
     call.port = parser.value(QStringLiteral("port"));
     if (parser.isSet(QStringLiteral("port")) && call.port.isEmpty())
-        badUsage(QStringLiteral("--port wants COMn, a device path or tcp://HOST:PORT."));
+        badUsage(Words::tr("--port wants COMn, a device path or tcp://HOST:PORT."));
     if (call.command.isEmpty())
-        badUsage(QStringLiteral("No command given."));
+        badUsage(Words::tr("No command given."));
     const Command* chosen = findCommand(call.command);
     if (!chosen)
-        badUsage(QStringLiteral("Unknown command \"%1\".").arg(clipped(call.command)));
+        badUsage(Words::tr("Unknown command \"%1\".").arg(clipped(call.command)));
     if (call.arguments.size() < chosen->fewestArguments)
-        badUsage(QStringLiteral("%1 wants more arguments.").arg(call.command));
+        badUsage(Words::tr("%1 wants more arguments.").arg(call.command));
     if (call.arguments.size() > chosen->mostArguments)
-        badUsage(QStringLiteral("%1 takes no argument \"%2\"; put a text with spaces in quotes.")
+        badUsage(Words::tr("%1 takes no argument \"%2\"; put a text with spaces in quotes.")
                      .arg(call.command, clipped(call.arguments.at(chosen->mostArguments))));
     for (const Command& other : commands()) {
         for (const QString& option : other.ownOptions) {
             if (&other != chosen && parser.isSet(option))
-                badUsage(QStringLiteral("--%1 goes with %2, not with %3.")
+                badUsage(Words::tr("--%1 goes with %2, not with %3.")
                              .arg(option, QLatin1String(other.name), call.command));
         }
     }
@@ -79,7 +79,7 @@ Invocation parseArguments(const QStringList& arguments) {
         if (!parsed)
             badUsage(parser.unknownOptionNames().isEmpty()
                          ? parser.errorText()
-                         : QStringLiteral("Unknown option '%1'.")
+                         : Words::tr("Unknown option '%1'.")
                                .arg(clipped(parser.unknownOptionNames().first())));
         if (!call.help)
             readInvocation(parser, call);
@@ -90,14 +90,15 @@ Invocation parseArguments(const QStringList& arguments) {
 }
 
 QString helpText() {
-    QString text = QStringLiteral(
+    QString text = Words::tr(
         "Usage: lumoractl [--port COMn|DEVICE|ADDRESS] [--json] [--quiet] COMMAND [ARGS]\n"
         "\n"
         "Works the ten message slots of the LED running-text display from a script, over the\n"
         "same serial link as Lumora's window. The display must be in PC mode. read prints a\n"
         "text without the padding the display adds (--raw keeps it); backup keeps exactly\n"
         "what the display holds, so that restore puts back the same bytes.\n"
-        "\n"
+        "\n");
+    text += Words::tr(
         "Commands:\n"
         "  ports                        the serial ports as the window numbers them\n"
         "  test                         does the display answer? (Connect/Test)\n"
@@ -111,7 +112,8 @@ QString helpText() {
         "  restore DIR                  write a backup back: the texts and the deleted marks\n"
         "  compose --effect E --content C [--wait N] [--custom TEXT]\n"
         "                               print the command fragment Add would append\n"
-        "\n"
+        "\n");
+    text += Words::tr(
         "Options:\n"
         "  -p, --port PORT         COMn as the window numbers the ports, a device path, or\n"
         "                          tcp://HOST:PORT for a display behind a serial server;\n"
@@ -129,14 +131,14 @@ QString helpText() {
         "  --wait N                compose: 0 to 99 (default 0)\n"
         "  --custom TEXT           compose: the text of --content custom\n"
         "  -h, --help              this text\n"
-        "\n"
+        "\n");
+    text += Words::tr(
         "backup and restore stop after the slot at hand on SIGINT, SIGTERM or SIGHUP and say\n"
         "which slots they wrote; a backup stopped writes nothing.\n"
         "\n"
         "Exit status:\n");
     for (const ExitStatusInfo& info : exitStatuses())
-        text +=
-            QStringLiteral("  %1  %2\n").arg(int(info.status), 2).arg(QLatin1String(info.meaning));
+        text += QStringLiteral("  %1  %2\n").arg(int(info.status), 2).arg(Words::tr(info.meaning));
     return text;
 }
 

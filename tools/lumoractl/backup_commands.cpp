@@ -31,15 +31,15 @@ QString slotList(const QList<int>& slotNumbers) {
 
 QString writtenBefore(const QList<int>& written) {
     if (written.isEmpty())
-        return QStringLiteral("No slot was written.");
-    return QStringLiteral("Slots written: %1.").arg(slotList(written));
+        return Words::tr("No slot was written.");
+    return Words::tr("Slots written: %1.").arg(slotList(written));
 }
 
 // Ends the command here when a signal asked it to stop; what it had done is told by account.
 void stopWhenAsked(const QString& where, const QString& account) {
     if (const int signal = StopRequest::signal())
         throw Failure{stoppedBy(signal),
-                      {QStringLiteral("Stopped by %1 %2.")
+                      {Words::tr("Stopped by %1 %2.")
                            .arg(QLatin1String(StopRequest::signalName(signal)), where),
                        account}};
 }
@@ -52,27 +52,27 @@ void backupCommand(const Invocation& call, Reporter& out) {
     checkBackupTarget(folder, call.force);
     const StopRequest stop;
     const std::unique_ptr<DisplaySession> session = openSession(call, out);
-    const QString nothingWritten = QStringLiteral("Nothing was written to %1.").arg(folder);
+    const QString nothingWritten = Words::tr("Nothing was written to %1.").arg(folder);
 
     QList<BackupSlot> backedUp;
     for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
-        stopWhenAsked(QStringLiteral("before slot %1").arg(slot), nothingWritten);
-        out.progress(QStringLiteral("Reading slot %1 of %2").arg(slot).arg(lumora::kSlotCount));
+        stopWhenAsked(Words::tr("before slot %1").arg(slot), nothingWritten);
+        out.progress(Words::tr("Reading slot %1 of %2").arg(slot).arg(lumora::kSlotCount));
         try {
             const lumora::StoredMessage stored = session->read(slot);
             // Exactly what the display holds, padding included, so that restore puts back
             // the same bytes; but only what restore will take again.
-            checkStoredMessage(stored.text, QStringLiteral("Slot %1").arg(slot));
+            checkStoredMessage(stored.text, Words::tr("Slot %1").arg(slot));
             backedUp.append({slot, stored.isActive(), stored.text});
         } catch (Failure& failure) {
-            failure.lines.append(QStringLiteral("Slot %1 could not be backed up; nothing was "
-                                                "written to %2.")
+            failure.lines.append(Words::tr("Slot %1 could not be backed up; nothing was "
+                                           "written to %2.")
                                      .arg(slot)
                                      .arg(folder));
             throw;
         }
     }
-    stopWhenAsked(QStringLiteral("after reading the slots"), nothingWritten);
+    stopWhenAsked(Words::tr("after reading the slots"), nothingWritten);
     const QString oldBackup = writeBackup(folder, backedUp, call.force);
 
     QJsonArray entries;
@@ -86,15 +86,14 @@ void backupCommand(const Invocation& call, Reporter& out) {
     out.json().insert(QStringLiteral("slots"), entries);
     out.json().insert(QStringLiteral("active"), active);
     out.json().insert(QStringLiteral("deleted"), lumora::kSlotCount - active);
-    QStringList said{QStringLiteral("Backed up %1 slots into %2: %3 active, %4 deleted.")
+    QStringList said{Words::tr("Backed up %1 slots into %2: %3 active, %4 deleted.")
                          .arg(lumora::kSlotCount)
                          .arg(folder)
                          .arg(active)
                          .arg(lumora::kSlotCount - active)};
     if (!oldBackup.isEmpty()) {
         out.json().insert(QStringLiteral("oldBackup"), oldBackup);
-        said.append(
-            QStringLiteral("The old backup could not be removed; it is in %1.").arg(oldBackup));
+        said.append(Words::tr("The old backup could not be removed; it is in %1.").arg(oldBackup));
     }
     out.message(said);
 }
@@ -105,7 +104,7 @@ void restoreCommand(const Invocation& call, Reporter& out) {
     const Backup backup = readBackup(folder);
     if (!backup.changed.isEmpty()) {
         out.json().insert(QStringLiteral("changed"), QJsonArray::fromStringList(backup.changed));
-        out.message({QStringLiteral("Changed since the backup: %1.")
+        out.message({Words::tr("Changed since the backup: %1.")
                          .arg(backup.changed.join(QStringLiteral(", ")))});
     }
     const StopRequest stop;
@@ -116,9 +115,8 @@ void restoreCommand(const Invocation& call, Reporter& out) {
     QList<int> written;
     out.json().insert(QStringLiteral("written"), numbers(written));
     for (const BackupSlot& slot : backup.kept) {
-        stopWhenAsked(QStringLiteral("before slot %1").arg(slot.slot), writtenBefore(written));
-        out.progress(
-            QStringLiteral("Writing slot %1 of %2").arg(slot.slot).arg(lumora::kSlotCount));
+        stopWhenAsked(Words::tr("before slot %1").arg(slot.slot), writtenBefore(written));
+        out.progress(Words::tr("Writing slot %1 of %2").arg(slot.slot).arg(lumora::kSlotCount));
         bool textWritten = false;
         try {
             session->write(slot.slot, slot.text);
@@ -128,21 +126,20 @@ void restoreCommand(const Invocation& call, Reporter& out) {
                 session->remove(slot.slot);
         } catch (Failure& failure) {
             failure.lines.append(
-                textWritten ? QStringLiteral("Slot %1 was written but not marked as deleted.")
-                                  .arg(slot.slot)
-                            : QStringLiteral("Slot %1 was not written.").arg(slot.slot));
+                textWritten
+                    ? Words::tr("Slot %1 was written but not marked as deleted.").arg(slot.slot)
+                    : Words::tr("Slot %1 was not written.").arg(slot.slot));
             failure.lines.append(writtenBefore(written));
             out.json().insert(QStringLiteral("failedSlot"), slot.slot);
             throw;
         }
         written.append(slot.slot);
         out.json().insert(QStringLiteral("written"), numbers(written));
-        out.message(
-            {slot.active
-                 ? QStringLiteral("Slot %1 written.").arg(slot.slot)
-                 : QStringLiteral("Slot %1 written and marked as deleted.").arg(slot.slot)});
+        out.message({slot.active
+                         ? Words::tr("Slot %1 written.").arg(slot.slot)
+                         : Words::tr("Slot %1 written and marked as deleted.").arg(slot.slot)});
     }
-    out.message({QStringLiteral("Restored %1 slots from %2.").arg(lumora::kSlotCount).arg(folder)});
+    out.message({Words::tr("Restored %1 slots from %2.").arg(lumora::kSlotCount).arg(folder)});
 }
 
 } // namespace lumoractl

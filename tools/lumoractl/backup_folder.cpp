@@ -52,10 +52,10 @@ QString entryAt(const QString& path) {
     if (S_ISREG(status.st_mode))
         return QStringLiteral("file");
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("is a link");
+        return Words::tr("is a link");
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("is a folder");
-    return QStringLiteral("is no regular file");
+        return Words::tr("is a folder");
+    return Words::tr("is no regular file");
 }
 
 // The folder as the user named it, a link to it resolved, and whether it is there.
@@ -68,12 +68,12 @@ Target resolve(const QString& folder) {
     const QFileInfo info(folder);
     if (info.exists()) {
         if (!info.isDir())
-            cannotWrite(QStringLiteral("%1 is no folder.").arg(folder));
+            cannotWrite(Words::tr("%1 is no folder.").arg(folder));
         return {info.canonicalFilePath(), true};
     }
     if (info.isSymLink())
         cannotWrite(
-            QStringLiteral("%1 is a link to nothing; a backup makes no folder there.").arg(folder));
+            Words::tr("%1 is a link to nothing; a backup makes no folder there.").arg(folder));
     return {QDir::cleanPath(info.absoluteFilePath()), false};
 }
 
@@ -85,20 +85,20 @@ Holds whatFolderHolds(const Target& target, const QString& folder, bool force) {
     for (const QString& name : backupFileNames()) {
         const QString entry = entryAt(QDir(target.path).filePath(name));
         if (!entry.isEmpty() && entry != QLatin1String("file"))
-            cannotWrite(QStringLiteral("%1 %2; a backup writes no file in its place.")
+            cannotWrite(Words::tr("%1 %2; a backup writes no file in its place.")
                             .arg(shown.filePath(name), entry));
         backup = backup || !entry.isEmpty();
     }
     if (backup && !force)
-        cannotWrite(QStringLiteral("%1 holds a backup already; --force replaces it.").arg(folder));
+        cannotWrite(Words::tr("%1 holds a backup already; --force replaces it.").arg(folder));
     QStringList others =
         QDir(target.path)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : backupFileNames())
         others.removeAll(name);
     if (backup && !others.isEmpty())
-        cannotWrite(QStringLiteral("%1 holds %2 beside its backup; --force replaces only a folder "
-                                   "that holds nothing but a backup.")
+        cannotWrite(Words::tr("%1 holds %2 beside its backup; --force replaces only a folder "
+                              "that holds nothing but a backup.")
                         .arg(folder, others.first()));
     if (backup)
         return Holds::BackupAlone;
@@ -109,7 +109,7 @@ Holds whatFolderHolds(const Target& target, const QString& folder, bool force) {
 QString makeFolderIn(const QString& folder, const QString& name) {
     QByteArray path = native(QDir(folder).filePath(name + QStringLiteral("-XXXXXX")));
     if (!::mkdtemp(path.data()))
-        cannotWrite(QStringLiteral("Unable to create a folder in %1 !").arg(folder),
+        cannotWrite(Words::tr("Unable to create a folder in %1 !").arg(folder),
                     qt_error_string(errno));
     return QFile::decodeName(path);
 }
@@ -151,7 +151,7 @@ void placeInto(const QString& from, const QString& to, const QString& shown) {
 // the returned place. Where the file system cannot exchange two folders, the old one steps
 // aside and comes back if the new one cannot take its place.
 QString exchange(const QString& fresh, const QString& target, const QString& shown) {
-    const QString failed = QStringLiteral("Unable to put the new backup in the place of %1 !");
+    const QString failed = Words::tr("Unable to put the new backup in the place of %1 !");
     if (::renameat2(AT_FDCWD, native(fresh).constData(), AT_FDCWD, native(target).constData(),
                     RENAME_EXCHANGE) == 0)
         return fresh;
@@ -191,14 +191,13 @@ QByteArray readInside(int dir, const QString& name, const QString& shown, qsizet
         if (errno == ENOENT)
             badData(missing);
         if (errno == ELOOP)
-            badData(QStringLiteral("%1 is a link; a backup holds regular files only.").arg(shown));
+            badData(Words::tr("%1 is a link; a backup holds regular files only.").arg(shown));
         throw Failure{ExitStatus::NoInput, {lumora::cannotOpenText(shown), qt_error_string(errno)}};
     }
     const auto closeFile = qScopeGuard([file] { ::close(file); });
     struct stat status {};
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-        badData(
-            QStringLiteral("%1 is no regular file; a backup holds regular files only.").arg(shown));
+        badData(Words::tr("%1 is no regular file; a backup holds regular files only.").arg(shown));
     QByteArray content(limit + 1, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < content.size()) {
@@ -219,7 +218,7 @@ QByteArray readInside(int dir, const QString& name, const QString& shown, qsizet
 void writeFiles(const QString& folder, const QList<BackupSlot>& kept, const QString& shown) {
     const int dir = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
-        cannotWrite(QStringLiteral("Unable to create a folder beside %1 !").arg(shown),
+        cannotWrite(Words::tr("Unable to create a folder beside %1 !").arg(shown),
                     qt_error_string(errno));
     const auto closeDir = qScopeGuard([dir] { ::close(dir); });
     QList<ManifestSlot> manifest;
@@ -251,7 +250,7 @@ void checkBackupTarget(const QString& folder, const bool force) {
     }
     const QString parent = QFileInfo(target.path).path();
     if (!QDir().mkpath(parent))
-        cannotWrite(QStringLiteral("Unable to create the folder %1 !").arg(parent));
+        cannotWrite(Words::tr("Unable to create the folder %1 !").arg(parent));
 }
 
 QString writeBackup(const QString& folder, const QList<BackupSlot>& kept, const bool force) {
@@ -271,11 +270,11 @@ QString writeBackup(const QString& folder, const QList<BackupSlot>& kept, const 
         return {};
     }
     if (::chmod(native(fresh).constData(), folderMode(target)) != 0)
-        cannotWrite(QStringLiteral("Unable to create the folder %1 !").arg(folder),
+        cannotWrite(Words::tr("Unable to create the folder %1 !").arg(folder),
                     qt_error_string(errno));
     if (!target.exists) {
         if (::rename(native(fresh).constData(), native(target.path).constData()) != 0)
-            cannotWrite(QStringLiteral("Unable to create the folder %1 !").arg(folder),
+            cannotWrite(Words::tr("Unable to create the folder %1 !").arg(folder),
                         qt_error_string(errno));
         removeFresh.dismiss();
         return {};
@@ -287,7 +286,7 @@ QString writeBackup(const QString& folder, const QList<BackupSlot>& kept, const 
 
 Backup readBackup(const QString& folder) {
     if (!QFileInfo(folder).isDir())
-        throw Failure{ExitStatus::NoInput, {QStringLiteral("There is no folder %1.").arg(folder)}};
+        throw Failure{ExitStatus::NoInput, {Words::tr("There is no folder %1.").arg(folder)}};
     const int dir = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         throw Failure{ExitStatus::NoInput,
@@ -297,16 +296,15 @@ Backup readBackup(const QString& folder) {
 
     const QString manifestName = QLatin1String(kManifestName);
     const QList<ManifestSlot> manifest = parseManifest(
-        readInside(
-            dir, manifestName, shown.filePath(manifestName), kManifestLimit,
-            QStringLiteral("%1 is no Lumora backup: it holds no %2.").arg(folder, manifestName)),
+        readInside(dir, manifestName, shown.filePath(manifestName), kManifestLimit,
+                   Words::tr("%1 is no Lumora backup: it holds no %2.").arg(folder, manifestName)),
         shown.filePath(manifestName));
     Backup backup;
     for (const ManifestSlot& entry : manifest) {
         const QString name = slotFileName(entry.slot);
         const QByteArray content =
             readInside(dir, name, shown.filePath(name), kSlotFileLimit,
-                       QStringLiteral("%1 is incomplete: %2 is missing.").arg(folder, name));
+                       Words::tr("%1 is incomplete: %2 is missing.").arg(folder, name));
         backup.kept.append({entry.slot, entry.active, slotFileText(content, shown.filePath(name))});
         if (!entry.digest.isEmpty() && digestOf(content) != entry.digest)
             backup.changed.append(name);

@@ -62,15 +62,14 @@ QByteArray manifestContent(const QList<ManifestSlot>& entries) {
 
 QList<ManifestSlot> parseManifest(const QByteArray& content, const QString& name) {
     if (content.size() > kManifestLimit)
-        badData(QStringLiteral("%1 is larger than a backup manifest can be: at most %2 bytes.")
+        badData(Words::tr("%1 is larger than a backup manifest can be: at most %2 bytes.")
                     .arg(name)
                     .arg(kManifestLimit));
     const QJsonObject root = QJsonDocument::fromJson(content).object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat) ||
         root.value(QStringLiteral("version")).toInt() != kVersion)
-        badData(QStringLiteral("%1 is no Lumora backup manifest of version %2.")
-                    .arg(name)
-                    .arg(kVersion));
+        badData(
+            Words::tr("%1 is no Lumora backup manifest of version %2.").arg(name).arg(kVersion));
     QList<std::optional<ManifestSlot>> found(lumora::kSlotCount);
     for (const QJsonValue value : root.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
@@ -78,13 +77,13 @@ QList<ManifestSlot> parseManifest(const QByteArray& content, const QString& name
         const QString status = entry.value(QStringLiteral("status")).toString();
         if (slot < 1 || slot > lumora::kSlotCount || found[slot - 1] ||
             (status != statusName(true) && status != statusName(false)))
-            badData(QStringLiteral("%1 is damaged: it lists slot \"%2\" with status \"%3\".")
+            badData(Words::tr("%1 is damaged: it lists slot \"%2\" with status \"%3\".")
                         .arg(name,
                              clipped(entry.value(QStringLiteral("slot")).toVariant().toString()),
                              clipped(status)));
         const QJsonValue digest = entry.value(QStringLiteral("sha256"));
         if (!digest.isUndefined() && !isDigest(digest.toString()))
-            badData(QStringLiteral("%1 is damaged: slot %2 has no SHA-256 digest but \"%3\".")
+            badData(Words::tr("%1 is damaged: slot %2 has no SHA-256 digest but \"%3\".")
                         .arg(name)
                         .arg(slot)
                         .arg(clipped(digest.toVariant().toString())));
@@ -94,7 +93,7 @@ QList<ManifestSlot> parseManifest(const QByteArray& content, const QString& name
     QList<ManifestSlot> listed;
     for (int slot = 1; slot <= lumora::kSlotCount; ++slot) {
         if (!found[slot - 1])
-            badData(QStringLiteral("%1 is incomplete: slot %2 is missing.").arg(name).arg(slot));
+            badData(Words::tr("%1 is incomplete: slot %2 is missing.").arg(name).arg(slot));
         listed.append(*found[slot - 1]);
     }
     return listed;
@@ -102,18 +101,17 @@ QList<ManifestSlot> parseManifest(const QByteArray& content, const QString& name
 
 QString slotFileText(const QByteArray& content, const QString& name) {
     if (content.size() > kSlotFileLimit)
-        badData(QStringLiteral("%1 is larger than a slot file can be: at most %2 bytes.")
+        badData(Words::tr("%1 is larger than a slot file can be: at most %2 bytes.")
                     .arg(name)
                     .arg(kSlotFileLimit));
     qsizetype end = 0;
     while (end < content.size() && content[end] != '\r' && content[end] != '\n')
         ++end;
     if (end == 0)
-        badData(QStringLiteral("%1 holds no message.").arg(name));
+        badData(Words::tr("%1 holds no message.").arg(name));
     const QByteArray lineEnd = content.mid(end);
     if (!lineEnd.isEmpty() && lineEnd != "\r\n" && lineEnd != "\n" && lineEnd != "\r")
-        badData(QStringLiteral("%1 holds more than one line; a slot file holds one message.")
-                    .arg(name));
+        badData(Words::tr("%1 holds more than one line; a slot file holds one message.").arg(name));
     QString text = lumora::decodeMessage(content.left(end));
     checkStoredMessage(text, name);
     return text;

@@ -30,14 +30,14 @@ QString messageToWrite(const Invocation& call, QString& what) {
         return messageFromFile(*call.file);
     }
     if (!call.file && fromStandardInput) {
-        what = QStringLiteral("Standard input");
+        what = Words::tr("Standard input");
         return messageFromStandardInput();
     }
     if (!call.file && call.arguments.size() == 2) {
-        what = QStringLiteral("The message");
+        what = Words::tr("The message");
         return call.arguments.at(1);
     }
-    badUsage(QStringLiteral("write wants one of TEXT, -f FILE or -."));
+    badUsage(Words::tr("write wants one of TEXT, -f FILE or -."));
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void listPortsCommand(const Invocation&, Reporter& out) {
 
 void testCommand(const Invocation& call, Reporter& out) {
     openSession(call, out)->test();
-    out.message({QLatin1String(lumora::kConnectedText)});
+    out.message({lumora::displayWords(lumora::kConnectedText)});
 }
 
 void readCommand(const Invocation& call, Reporter& out) {
@@ -112,7 +112,7 @@ void writeCommand(const Invocation& call, Reporter& out) {
     checkMessage(text, what);
     out.json().insert(QStringLiteral("length"), text.size());
     openSession(call, out)->write(slot, text);
-    out.message({QLatin1String(lumora::kSentText)});
+    out.message({lumora::displayWords(lumora::kSentText)});
 }
 
 void deleteCommand(const Invocation& call, Reporter& out) {

@@ -27,7 +27,7 @@ int waitArgument(const std::optional<QString>& text) {
         return 0;
     const int wait = isDecimalNumber(*text) ? text->toInt() : -1;
     if (wait < 0 || wait > lumora::kMaxWait)
-        badUsage(QStringLiteral("--wait wants a number from 0 to %1, not \"%2\".")
+        badUsage(Words::tr("--wait wants a number from 0 to %1, not \"%2\".")
                      .arg(lumora::kMaxWait)
                      .arg(clipped(*text)));
     return wait;
@@ -37,34 +37,34 @@ int waitArgument(const std::optional<QString>& text) {
 // effect but Running, and no more than fits in a message beside the effect and the wait.
 void checkCustomText(int effect, const QString& custom) {
     if (effect != lumora::kRunningEffect && custom.size() > lumora::kShortEffectTextLength)
-        throw Failure{ExitStatus::BadData, {QLatin1String(lumora::kLongCustomTextText)}};
+        throw Failure{ExitStatus::BadData, {lumora::longCustomTextText()}};
     const int limit = lumora::customTextLimit(effect, lumora::kMaxMessageLength);
     if (custom.size() > limit)
         throw Failure{ExitStatus::BadData,
-                      {QStringLiteral("The custom text is %1 characters long; at most %2 fit "
-                                      "in a message.")
+                      {Words::tr("The custom text is %1 characters long; at most %2 fit "
+                                 "in a message.")
                            .arg(custom.size())
                            .arg(limit)}};
     if (!custom.isEmpty())
-        checkMessage(custom, QStringLiteral("The custom text"));
+        checkMessage(custom, Words::tr("The custom text"));
 }
 
 } // namespace
 
 void composeCommand(const Invocation& call, Reporter& out) {
     if (!call.effect || !call.content)
-        badUsage(QStringLiteral("compose wants --effect and --content."));
+        badUsage(Words::tr("compose wants --effect and --content."));
     const std::optional<int> effect = lumora::effectNamed(*call.effect);
     if (!effect)
-        badUsage(QStringLiteral("There is no effect \"%1\"; the effects are %2.")
+        badUsage(Words::tr("There is no effect \"%1\"; the effects are %2.")
                      .arg(clipped(*call.effect), shortNames(lumora::effects())));
     const std::optional<int> content = lumora::contentKindNamed(*call.content);
     if (!content)
-        badUsage(QStringLiteral("There is no content \"%1\"; the contents are %2.")
+        badUsage(Words::tr("There is no content \"%1\"; the contents are %2.")
                      .arg(clipped(*call.content), shortNames(lumora::contentKinds())));
     const int wait = waitArgument(call.wait);
     if (call.custom && *content != lumora::kCustomTextContent)
-        badUsage(QStringLiteral("--custom goes with --content custom."));
+        badUsage(Words::tr("--custom goes with --content custom."));
     const QString custom = call.custom.value_or(QString());
     checkCustomText(*effect, custom);
 

@@ -50,11 +50,11 @@ lumora::PortDirectory directoryFor(const QString& portOption) {
 void requirePorts(const lumora::PortListing& listing) {
     if (listing.error)
         throw Failure{ExitStatus::SerialFailure,
-                      {QStringLiteral("The ports could not be listed: %1 (error %2).")
+                      {Words::tr("The ports could not be listed: %1 (error %2).")
                            .arg(listing.error->description)
                            .arg(listing.error->number)}};
     if (listing.entries.isEmpty())
-        throw Failure{ExitStatus::NoSuchPort, {QLatin1String(lumora::kNoPortFoundText)}};
+        throw Failure{ExitStatus::NoSuchPort, {lumora::displayWords(lumora::kNoPortFoundText)}};
 }
 
 DisplaySession::DisplaySession(const QString& portOption)
@@ -98,15 +98,15 @@ void DisplaySession::test() {
 lumora::StoredMessage DisplaySession::read(int slot) {
     const QString reply = link_.Display_Read(lumora::slotCode(slot));
     if (link_.state().comm_ok != Outcome::Done)
-        fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)}, {});
+        fail(link_.lastExchange(), {lumora::displayWords(lumora::kNotRespondingText)}, {});
     // A script is owed the display's own answer, which is exactly one status and one stored
     // text long; the link read everything that came until the line fell quiet.
     const QByteArray& bytes = link_.lastExchange().reply;
     if (bytes.size() != lumora::kReadReplyLength)
         throw Failure{ExitStatus::WrongReply,
-                      {QLatin1String(lumora::kNotReadText),
-                       QStringLiteral("The display answered %1 instead of a stored message of "
-                                      "%2 bytes.")
+                      {lumora::displayWords(lumora::kNotReadText),
+                       Words::tr("The display answered %1 instead of a stored message of "
+                                 "%2 bytes.")
                            .arg(describeReply(bytes))
                            .arg(lumora::kReadReplyLength)}};
     return lumora::splitReadReply(reply);
@@ -114,14 +114,14 @@ lumora::StoredMessage DisplaySession::read(int slot) {
 
 void DisplaySession::write(int slot, const QString& text) {
     if (link_.Display_Write(lumora::slotCode(slot), text) != Outcome::Done)
-        fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
-             {QLatin1String(lumora::kNotSentText)});
+        fail(link_.lastExchange(), {lumora::displayWords(lumora::kNotRespondingText)},
+             {lumora::displayWords(lumora::kNotSentText)});
 }
 
 void DisplaySession::remove(int slot) {
     if (link_.Display_Delete(lumora::slotCode(slot)) != Outcome::Done)
-        fail(link_.lastExchange(), {QLatin1String(lumora::kNotRespondingText)},
-             {QLatin1String(lumora::kNotDeletedText)});
+        fail(link_.lastExchange(), {lumora::displayWords(lumora::kNotRespondingText)},
+             {lumora::displayWords(lumora::kNotDeletedText)});
 }
 
 void DisplaySession::normal() {
@@ -136,8 +136,8 @@ void DisplaySession::fail(const ExchangeResult& result, const QStringList& noRep
         throw Failure{ExitStatus::NoReply, noReply};
     if (result.replied)
         throw Failure{ExitStatus::WrongReply,
-                      wrongReply + QStringList{QStringLiteral("The display answered %1 instead "
-                                                              "of \"O\".")
+                      wrongReply + QStringList{Words::tr("The display answered %1 instead "
+                                                         "of \"O\".")
                                                    .arg(describeReply(result.reply))}};
     const QStringList trouble = lumora::portTroubleText(result.outcome, device());
     switch (result.outcome) {
@@ -153,7 +153,7 @@ void DisplaySession::fail(const ExchangeResult& result, const QStringList& noRep
         throw Failure{ExitStatus::AccessDenied, trouble};
     default:
         throw Failure{ExitStatus::SerialFailure,
-                      {QStringLiteral("The serial port failed: %1 (error %2).")
+                      {Words::tr("The serial port failed: %1 (error %2).")
                            .arg(lumora::commErrorDescription(result.errorNumber))
                            .arg(result.errorNumber)}};
     }

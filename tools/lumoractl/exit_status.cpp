@@ -8,23 +8,38 @@ namespace lumoractl {
 namespace {
 
 constexpr std::array<ExitStatusInfo, 14> kExitStatuses{{
-    {ExitStatus::Done, "done", "done"},
-    {ExitStatus::NoReply, "no-reply", "the display did not answer in time"},
-    {ExitStatus::WrongReply, "wrong-reply", "the display answered, but not as expected"},
-    {ExitStatus::NoSuchPort, "no-such-port", "no such port, or no serial port at all"},
-    {ExitStatus::PortInUse, "port-in-use", "another program holds the port"},
-    {ExitStatus::AccessDenied, "access-denied", "you may not open the port's device"},
-    {ExitStatus::Usage, "usage", "bad usage: an unknown command or option, no such slot"},
+    {ExitStatus::Done, "done", QT_TRANSLATE_NOOP("lumoractl", "done")},
+    {ExitStatus::NoReply, "no-reply",
+     QT_TRANSLATE_NOOP("lumoractl", "the display did not answer in time")},
+    {ExitStatus::WrongReply, "wrong-reply",
+     QT_TRANSLATE_NOOP("lumoractl", "the display answered, but not as expected")},
+    {ExitStatus::NoSuchPort, "no-such-port",
+     QT_TRANSLATE_NOOP("lumoractl", "no such port, or no serial port at all")},
+    {ExitStatus::PortInUse, "port-in-use",
+     QT_TRANSLATE_NOOP("lumoractl", "another program holds the port")},
+    {ExitStatus::AccessDenied, "access-denied",
+     QT_TRANSLATE_NOOP("lumoractl", "you may not open the port's device")},
+    {ExitStatus::Usage, "usage",
+     QT_TRANSLATE_NOOP("lumoractl", "bad usage: an unknown command or option, no such slot")},
     {ExitStatus::BadData, "bad-data",
-     "bad data: a text the display cannot hold, a folder that is no whole backup"},
-    {ExitStatus::NoInput, "no-input", "an input file or folder is missing or unreadable"},
+     QT_TRANSLATE_NOOP(
+         "lumoractl",
+         "bad data: a text the display cannot hold, a folder that is no whole backup")},
+    {ExitStatus::NoInput, "no-input",
+     QT_TRANSLATE_NOOP("lumoractl", "an input file or folder is missing or unreadable")},
     {ExitStatus::CannotCreate, "cannot-create",
-     "an output file cannot be written, or the folder holds a backup already"},
+     QT_TRANSLATE_NOOP("lumoractl",
+                       "an output file cannot be written, or the folder holds a backup already")},
     {ExitStatus::SerialFailure, "serial-failure",
-     "the serial line failed otherwise (a lost line, a device that is no serial port)"},
-    {ExitStatus::HungUp, "hung-up", "stopped by SIGHUP after the slot at hand"},
-    {ExitStatus::Interrupted, "interrupted", "stopped by SIGINT (Ctrl+C) after the slot at hand"},
-    {ExitStatus::Terminated, "terminated", "stopped by SIGTERM after the slot at hand"},
+     QT_TRANSLATE_NOOP(
+         "lumoractl",
+         "the serial line failed otherwise (a lost line, a device that is no serial port)")},
+    {ExitStatus::HungUp, "hung-up",
+     QT_TRANSLATE_NOOP("lumoractl", "stopped by SIGHUP after the slot at hand")},
+    {ExitStatus::Interrupted, "interrupted",
+     QT_TRANSLATE_NOOP("lumoractl", "stopped by SIGINT (Ctrl+C) after the slot at hand")},
+    {ExitStatus::Terminated, "terminated",
+     QT_TRANSLATE_NOOP("lumoractl", "stopped by SIGTERM after the slot at hand")},
 }};
 
 } // namespace
@@ -45,7 +60,7 @@ ExitStatus stoppedBy(int signal) {
 }
 
 void badUsage(const QString& line) {
-    throw Failure{ExitStatus::Usage, {line, QStringLiteral("Try 'lumoractl --help'.")}};
+    throw Failure{ExitStatus::Usage, {line, Words::tr("Try 'lumoractl --help'.")}};
 }
 
 const ExitStatusInfo& infoOf(ExitStatus status) {

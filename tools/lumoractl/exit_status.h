@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QStringList>
 
 #include <span>
 
 namespace lumoractl {
+
+// The words of lumoractl's human messages, in the user's language: Words::tr("..."). The --json
+// object, the exit statuses and what goes to standard output for scripts stay as they are.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(lumoractl)
+};
 
 // What lumoractl exits with. A script can tell each way the display or its port failed;
 // the statuses from 64 up follow the BSD sysexits convention.
@@ -34,7 +41,7 @@ ExitStatus stoppedBy(int signal);
 struct ExitStatusInfo {
     ExitStatus status;
     const char* name;    // the "outcome" of the --json object
-    const char* meaning; // for --help and the manual
+    const char* meaning; // for --help and the manual, in English (Words::tr translates it)
 };
 
 std::span<const ExitStatusInfo> exitStatuses();

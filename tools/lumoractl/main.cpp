@@ -4,6 +4,7 @@
 #include "arguments.h"
 #include "commands.h"
 #include "exit_status.h"
+#include "language/translators.h"
 #include "reporter.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,14 @@ using namespace lumoractl;
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumoractl"));
+    // --json is for scripts: the object, its "error" included, reads the same in every language,
+    // and so do the messages beside it. The options end at "--".
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.mid(0, arguments.indexOf(QStringLiteral("--")))
+             .contains(QStringLiteral("--json")))
+        lumora::installTranslators(app);
 
-    const Invocation call = parseArguments(QCoreApplication::arguments());
+    const Invocation call = parseArguments(arguments);
     if (call.help && !call.refused) {
         QTextStream(stdout) << helpText();
         return 0;

@@ -40,7 +40,7 @@ QString characterAt(const QString& text, qsizetype index) {
 void checkCharacters(const QString& text, qsizetype end, const QString& what) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
-            badData(QStringLiteral("%1 holds a line break at position %2; a message is one line.")
+            badData(Words::tr("%1 holds a line break at position %2; a message is one line.")
                         .arg(what)
                         .arg(userPosition(text, i)));
     }
@@ -49,8 +49,8 @@ void checkCharacters(const QString& text, qsizetype end, const QString& what) {
         const QString character = characterAt(text, refused);
         const QString codePoint =
             QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
-        badData(QStringLiteral("%1 holds \"%2\" (U+%3) at position %4, which the display cannot "
-                               "show.")
+        badData(Words::tr("%1 holds \"%2\" (U+%3) at position %4, which the display cannot "
+                          "show.")
                     .arg(what, character, codePoint)
                     .arg(userPosition(text, refused)));
     }
@@ -58,7 +58,7 @@ void checkCharacters(const QString& text, qsizetype end, const QString& what) {
 
 void checkLength(const QString& text, const QString& what) {
     if (text.size() > lumora::kMaxMessageLength)
-        badData(QStringLiteral("%1 is %2 characters long; a slot holds at most %3.")
+        badData(Words::tr("%1 is %2 characters long; a slot holds at most %3.")
                     .arg(what)
                     .arg(text.size())
                     .arg(lumora::kMaxMessageLength));
@@ -76,7 +76,7 @@ bool isDecimalNumber(const QString& text) {
 int parseSlot(const QString& text) {
     const int slot = isDecimalNumber(text) ? text.toInt() : 0;
     if (slot < 1 || slot > lumora::kSlotCount)
-        badUsage(QStringLiteral("There is no slot \"%1\": the slots are 1 to %2.")
+        badUsage(Words::tr("There is no slot \"%1\": the slots are 1 to %2.")
                      .arg(clipped(text))
                      .arg(lumora::kSlotCount));
     return slot;
@@ -84,7 +84,7 @@ int parseSlot(const QString& text) {
 
 void checkMessage(const QString& text, const QString& what) {
     if (text.isEmpty())
-        badData(QStringLiteral("%1 is empty.").arg(what));
+        badData(Words::tr("%1 is empty.").arg(what));
     checkCharacters(text, text.size(), what);
     checkLength(text, what);
 }
@@ -101,7 +101,7 @@ QString messageFromFile(const QString& path) {
     case lumora::ReadStatus::Failed:
         throw Failure{ExitStatus::NoInput, {lumora::cannotOpenText(path)}};
     case lumora::ReadStatus::Empty:
-        badData(QStringLiteral("%1 holds no message.").arg(path));
+        badData(Words::tr("%1 holds no message.").arg(path));
     case lumora::ReadStatus::Message:
         break;
     }
@@ -111,7 +111,7 @@ QString messageFromFile(const QString& path) {
 QString messageFromStandardInput() {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Failure{ExitStatus::NoInput, {QStringLiteral("Unable to read standard input.")}};
+        throw Failure{ExitStatus::NoInput, {Words::tr("Unable to read standard input.")}};
     // One byte past the bound tells a longer input, however long it is, without reading it. A
     // pipe hands over only what its writer has written so far, so reading goes on to the end.
     QByteArray bytes;
@@ -122,14 +122,14 @@ QString messageFromStandardInput() {
         bytes += more;
     }
     if (bytes.size() > kStandardInputLimit)
-        badData(QStringLiteral("Standard input is longer than a message can be: at most %1 bytes.")
+        badData(Words::tr("Standard input is longer than a message can be: at most %1 bytes.")
                     .arg(kStandardInputLimit));
     if (bytes.endsWith('\n'))
         bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        badData(QStringLiteral("Standard input is not UTF-8 text; a message file goes with -f."));
+        badData(Words::tr("Standard input is not UTF-8 text; a message file goes with -f."));
     return text;
 }
 

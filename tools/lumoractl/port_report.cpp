@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "port_report.h"
 
+#include "exit_status.h"
 #include "link/ms_comm.h"
 #include "link/outcome_text.h"
 
@@ -34,13 +35,15 @@ QJsonArray portsJson(const lumora::PortListing& listing) {
 
 QString portsLine(const lumora::PortListing& listing) {
     if (listing.entries.isEmpty())
-        return QLatin1String(lumora::kNoPortFoundText);
+        return lumora::displayWords(lumora::kNoPortFoundText);
     QStringList ports;
     for (const lumora::PortEntry& entry : listing.entries) {
-        const QStringList fields = portFields(entry);
-        ports.append(QStringLiteral("%1 (%2, %3)").arg(fields[0], fields[1], fields[2]));
+        // The state in the user's words here; the plain output and --json keep "in use", "free".
+        const QString state = entry.inUse ? Words::tr("in use") : Words::tr("free");
+        ports.append(QStringLiteral("%1 (%2, %3)")
+                         .arg(lumora::comPortName(entry.port), entry.device.path, state));
     }
-    return QStringLiteral("The ports there are: %1.").arg(ports.join(QStringLiteral(", ")));
+    return Words::tr("The ports there are: %1.").arg(ports.join(QStringLiteral(", ")));
 }
 
 } // namespace lumoractl

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shown_text.h"
 
+#include "exit_status.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -36,7 +38,7 @@ QString clipped(const QString& text) {
     const qsizetype cut =
         text.at(kShownLength - 1).isHighSurrogate() ? kShownLength - 1 : kShownLength;
     return visible(text.left(cut)) +
-           QStringLiteral("… (%1 characters)").arg(QStringView(text).toUcs4().size());
+           Words::tr("… (%1 characters)").arg(QStringView(text).toUcs4().size());
 }
 
 QString describeReply(const QByteArray& reply) {
@@ -46,9 +48,8 @@ QString describeReply(const QByteArray& reply) {
     const QString hex = QString::fromLatin1(head.toHex(' ')).toUpper();
     const QString shown =
         printable ? QStringLiteral("\"%1\" (%2)").arg(QString::fromLatin1(head), hex) : hex;
-    return reply.size() > kShownLength
-               ? QStringLiteral("%1 … (%2 bytes)").arg(shown).arg(reply.size())
-               : shown;
+    return reply.size() > kShownLength ? Words::tr("%1 … (%2 bytes)").arg(shown).arg(reply.size())
+                                       : shown;
 }
 
 } // namespace lumoractl
