@@ -451,8 +451,15 @@ void DisplayOperationsTest::deleteBoxNamesTheSlotChosenWhenItShows() {
     DisplayFaults late;
     late.replyDelayMs = 300;
     sim_->setFaults(late);
-    QTimer::singleShot(100, this,
-                       [&] { pickEntry(child<PickList>("Combo2"), QStringLiteral("5")); });
+    // The user picks another slot while the display is still answering: once the frame is in,
+    // not after a fixed time, which a slow machine could spend with the question still up.
+    connect(
+        &sim_.display(), &DisplaySimulator::frameHandled, this,
+        [&] {
+            QTimer::singleShot(0, this,
+                               [&] { pickEntry(child<PickList>("Combo2"), QStringLiteral("5")); });
+        },
+        Qt::SingleShotConnection);
 
     BoxWatcher watcher({QMessageBox::Yes});
     run(Op::Delete);
