@@ -26,10 +26,6 @@ namespace {
     throw Failure{ExitStatus::CannotCreate, lines};
 }
 
-[[noreturn]] void badData(const QString& line) {
-    throw Failure{ExitStatus::BadData, {line}};
-}
-
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }

@@ -21,10 +21,6 @@ constexpr char kFormat[] = "lumora-backup";
 constexpr int kVersion = 1;
 constexpr qsizetype kDigestLength = 64;
 
-[[noreturn]] void badData(const QString& line) {
-    throw Failure{ExitStatus::BadData, {line}};
-}
-
 bool isDigest(const QString& text) {
     return text.size() == kDigestLength && std::all_of(text.begin(), text.end(), [](QChar c) {
                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');

@@ -37,14 +37,12 @@ int waitArgument(const std::optional<QString>& text) {
 // effect but Running, and no more than fits in a message beside the effect and the wait.
 void checkCustomText(int effect, const QString& custom) {
     if (effect != lumora::kRunningEffect && custom.size() > lumora::kShortEffectTextLength)
-        throw Failure{ExitStatus::BadData, {lumora::longCustomTextText()}};
+        badData(lumora::longCustomTextText());
     const int limit = lumora::customTextLimit(effect, lumora::kMaxMessageLength);
     if (custom.size() > limit)
-        throw Failure{ExitStatus::BadData,
-                      {Words::tr("The custom text is %1 characters long; at most %2 fit "
-                                 "in a message.")
-                           .arg(custom.size())
-                           .arg(limit)}};
+        badData(Words::tr("The custom text is %1 characters long; at most %2 fit in a message.")
+                    .arg(custom.size())
+                    .arg(limit));
     if (!custom.isEmpty())
         checkMessage(custom, Words::tr("The custom text"));
 }

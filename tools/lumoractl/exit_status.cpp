@@ -63,6 +63,10 @@ void badUsage(const QString& line) {
     throw Failure{ExitStatus::Usage, {line, Words::tr("Try 'lumoractl --help'.")}};
 }
 
+void badData(const QString& line) {
+    throw Failure{ExitStatus::BadData, {line}};
+}
+
 const ExitStatusInfo& infoOf(ExitStatus status) {
     for (const ExitStatusInfo& info : kExitStatuses) {
         if (info.status == status)

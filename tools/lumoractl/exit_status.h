@@ -57,5 +57,7 @@ struct Failure {
 
 // Throws the Failure of bad usage: the line and where to look for help.
 [[noreturn]] void badUsage(const QString& line);
+// Throws the Failure of bad data (ExitStatus::BadData) that the line tells.
+[[noreturn]] void badData(const QString& line);
 
 } // namespace lumoractl

@@ -31,10 +31,6 @@ QString characterAt(const QString& text, qsizetype index) {
     return text.mid(index, pair ? 2 : 1);
 }
 
-[[noreturn]] void badData(const QString& line) {
-    throw Failure{ExitStatus::BadData, {line}};
-}
-
 // Line breaks anywhere, and characters a message may not hold before end; what follows end is
 // the display's padding, which may be NUL bytes.
 void checkCharacters(const QString& text, qsizetype end, const QString& what) {
