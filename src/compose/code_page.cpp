@@ -64,14 +64,6 @@ bool isEncodable(QChar c) {
     return encodeCharacter(c.unicode()).has_value();
 }
 
-qsizetype firstUnencodable(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isEncodable(text.at(i)))
-            return i;
-    }
-    return -1;
-}
-
 bool isMessageCharacter(QChar c) {
     constexpr char16_t kDelete = 0x7F;
     constexpr char16_t kUnassigned = 0x98;

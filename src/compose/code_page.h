@@ -10,13 +10,10 @@ namespace lumora {
 
 QString decodeMessage(const QByteArray& bytes);
 // Characters the code page cannot hold are written as "?"; callers that must not lose a
-// character refuse such text first (firstUnencodable).
+// character refuse such text first (firstNonMessageCharacter).
 QByteArray encodeMessage(const QString& text);
 
 bool isEncodable(QChar c);
-// The position of the first character of text that the code page cannot hold; -1 when it
-// can hold them all.
-qsizetype firstUnencodable(const QString& text);
 
 // A character a message may hold: one the code page holds and the display shows. Control
 // characters (below U+0020, and DEL) are no such character, nor the byte 0x98 that the code

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace lumora;
 
 class CodePageTest : public QObject {
@@ -11,8 +13,8 @@ private slots:
     void everyByteValueRoundTrips();
     void cyrillicIsOneBytePerLetter();
     void charactersOutsideTheCodePageBecomeQuestionMarks();
-    void firstUnencodableNamesThePosition_data();
-    void firstUnencodableNamesThePosition();
+    void theFirstCharacterOutsideTheCodePage_data();
+    void theFirstCharacterOutsideTheCodePage();
     void messagesHoldOnlyCharactersTheDisplayShows_data();
     void messagesHoldOnlyCharactersTheDisplayShows();
 };
@@ -37,7 +39,7 @@ void CodePageTest::charactersOutsideTheCodePageBecomeQuestionMarks() {
     QCOMPARE(encodeMessage(QStringLiteral("a\u4E2Db\u00E9")), QByteArray("a?b?"));
 }
 
-void CodePageTest::firstUnencodableNamesThePosition_data() {
+void CodePageTest::theFirstCharacterOutsideTheCodePage_data() {
     // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("position");
@@ -50,10 +52,11 @@ void CodePageTest::firstUnencodableNamesThePosition_data() {
     // clang-format on
 }
 
-void CodePageTest::firstUnencodableNamesThePosition() {
+void CodePageTest::theFirstCharacterOutsideTheCodePage() {
     QFETCH(QString, text);
     QFETCH(int, position);
-    QCOMPARE(firstUnencodable(text), position);
+    const auto outside = std::ranges::find_if_not(text, isEncodable);
+    QCOMPARE(outside == text.end() ? -1 : int(outside - text.begin()), position);
     // What the code page can hold comes back unchanged, so nothing turns into "?".
     if (position < 0)
         QCOMPARE(decodeMessage(encodeMessage(text)), text);
