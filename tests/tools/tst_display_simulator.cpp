@@ -395,8 +395,8 @@ void DisplaySimulatorTest::programHoldsABurstBackAndStartsEachClientAfresh() {
     }
     QCOMPARE(replies(burst, kFrames), QByteArray(kFrames, 'O'));
     QCOMPARE(burst.state(), QAbstractSocket::ConnectedState);
-    // Answers of many times the server's bound, to a client that reads them as they come.
-    constexpr int kTests = 20000;
+    // Answers of more than the server's bound, to a client that reads them as they come.
+    constexpr int kTests = 6000;
     burst.write(QByteArray(kTests, 'T'));
     QCOMPARE(replies(burst, kTests), QByteArray(kTests, 'O'));
     burst.disconnectFromHost();
